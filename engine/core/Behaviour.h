@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct Collision;
+class Collider;
+struct PointerEventData;
+class Routine;
+class RoutineHandle;
+
+// A component with a life cycle. Hooks are called by the scene in the frame order of the engine:
+// Awake and OnEnable when the object is made (before Instantiate returns), Start before the
+// first Update, OnDisable and OnDestroy when it goes away.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Routines run on this behaviour and die with it (destroyed or deactivated).
+    RoutineHandle StartRoutine(Routine&& routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    virtual void OnPointerDown(const PointerEventData& /*data*/) {}
+    virtual void OnPointerUp(const PointerEventData& /*data*/) {}
+    virtual void OnPointerClick(const PointerEventData& /*data*/) {}
+    virtual void OnPointerEnter(const PointerEventData& /*data*/) {}
+    virtual void OnPointerExit(const PointerEventData& /*data*/) {}
+    // Drag notifications of UI panels (pointer moved while pressed on this element).
+    virtual void OnDrag(const PointerEventData& /*data*/) {}
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Scene* current = nullptr;
+
+std::vector<GameObject*> SubtreeOf(GameObject& root) {
+    std::vector<GameObject*> all{&root};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (Transform* child : all[i]->transform().children()) all.push_back(&child->gameObject());
+    }
+    return all;
+}
+}  // namespace
+
+Scene::Scene() : previous_(current) {
+    current = this;
+    Time::Reset();
+}
+
+Scene::~Scene() {
+    // Roots first; each destroy takes its subtree with it.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.front().get();
+        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        DestroyNow(*root);
+    }
+    orderedServices_.clear();
+    services_.clear();
+    current = previous_;
+}
+
+Scene& Scene::Current() {
+    assert(current && "no scene");
+    return *current;
+}
+Scene* Scene::CurrentOrNull() { return current; }
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) object.transform().SetParent(parent, false);
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& root = CreateObject(prefab.name(), parent);
+    prefab.Build(root);
+    return root;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& root = CreateObject(prefab.name(), parent);
+    prefab.Build(root);
+    root.transform().SetPositionAndRotation(position, rotation);
+    return root;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--scene_.buildDepth_ > 0) return;
+    // Objects made by an Awake below queue again and are woken by this same loop.
+    while (!scene_.pendingWake_.empty()) {
+        auto batch = std::move(scene_.pendingWake_);
+        scene_.pendingWake_.clear();
+        for (auto& ref : batch) {
+            if (ref) ref->AwakeBehaviours();
+        }
+    }
+}
+
+void Scene::WakeWhenReady(GameObject& object) {
+    if (building()) {
+        if (std::find(pendingWake_.begin(), pendingWake_.end(), Ref<GameObject>(object)) == pendingWake_.end()) {
+            pendingWake_.push_back(object);
+        }
+        return;
+    }
+    object.AwakeBehaviours();
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (object.destroyPending_) return;
+    if (delay <= 0.0f) object.destroyPending_ = true;
+    pendingDestroys_.push_back({object, {}, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void Scene::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return;  // a transform goes only with its object
+    pendingDestroys_.push_back({{}, component, Time::timeAsDouble()});
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->name() == name && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->tag() == tag && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+template <class Fn>
+void Scene::ForEachRunningBehaviour(Fn&& fn) {
+    // Objects and components added during the pass wait for the next frame.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (!object.activeInHierarchy()) continue;
+        const std::size_t behaviourCount = object.behaviours_.size();
+        for (std::size_t j = 0; j < behaviourCount && j < object.behaviours_.size(); ++j) {
+            Behaviour* b = object.behaviours_[j];
+            if (b->started_ && b->enabled_ && !b->destroyed_ && object.activeInHierarchy()) fn(*b);
+        }
+    }
+}
+
+void Scene::RunPendingStarts() {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        for (std::size_t j = 0; j < object.behaviours_.size(); ++j) {
+            Behaviour* b = object.behaviours_[j];
+            if (b->awoken_ && !b->started_ && b->isActiveAndEnabled()) {
+                b->started_ = true;
+                b->Start();
+            }
+        }
+    }
+}
+
+void Scene::Frame(double unscaledDelta, double realtime) {
+    Time::BeginFrame(unscaledDelta, realtime);
+    for (Service* s : Services()) s->BeginFrame();
+    RunPendingStarts();
+    for (int steps = Time::TakeDueFixedSteps(); steps > 0; --steps) {
+        Time::BeginFixedStep();
+        ForEachRunningBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        for (Service* s : Services()) s->FixedStep();
+        Time::EndFixedStep();
+    }
+    ForEachRunningBehaviour([](Behaviour& b) { b.Update(); });
+    for (Service* s : Services()) s->AfterUpdate();
+    ForEachRunningBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    FlushDestroys();
+    for (Service* s : Services()) s->EndFrame();
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    ForEachRunningBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Scene::SendApplicationQuit() {
+    ForEachRunningBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void Scene::FlushDestroys() {
+    const double now = Time::timeAsDouble();
+    // Index loop: OnDestroy may destroy more objects, which go in this same flush.
+    for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        PendingDestroy pending = pendingDestroys_[i];
+        if (pending.due > now + 1e-9) continue;
+        pendingDestroys_[i].due = -1.0;  // handled
+        if (GameObject* object = pending.object.get()) {
+            DestroyNow(*object);
+        } else if (Component* component = pending.component.get()) {
+            GameObject& owner = component->gameObject();
+            if (auto* b = dynamic_cast<Behaviour*>(component)) {
+                if (b->onEnableCalled_) {
+                    b->onEnableCalled_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+                b->destroyed_ = true;
+            }
+            for (Service* s : Services()) s->OnComponentDestroyed(*component);
+            owner.RemoveComponent(*component);
+        }
+    }
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& p) {
+        return p.due < 0.0 || (!p.object && !p.component);
+    });
+}
+
+void Scene::DestroyNow(GameObject& root) {
+    const auto subtree = SubtreeOf(root);
+    for (GameObject* object : subtree) {
+        object->destroyPending_ = true;
+        for (Behaviour* b : object->behaviours_) {
+            if (b->onEnableCalled_) {
+                b->onEnableCalled_ = false;
+                b->OnDisable();
+            }
+        }
+    }
+    for (GameObject* object : subtree) {
+        for (Behaviour* b : object->behaviours_) {
+            if (b->awoken_ && !b->destroyed_) b->OnDestroy();
+            b->destroyed_ = true;
+        }
+        for (Service* s : Services()) s->OnObjectDestroyed(*object);
+    }
+    root.transform().SetParent(nullptr, true);
+    for (GameObject* object : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+        if (it != objects_.end()) objects_.erase(it);
+    }
+}
+
+void Scene::NotifyDeactivated(GameObject& object) {
+    for (Service* s : Services()) s->OnObjectDeactivated(object);
+}
+
+void Scene::NotifyLayerChanged(GameObject& object) {
+    for (Service* s : Services()) s->OnLayerChanged(object);
+}
+
+void Scene::SortServices() {
+    orderedServices_.clear();
+    for (auto& [type, service] : services_) orderedServices_.push_back(service.get());
+    std::stable_sort(orderedServices_.begin(), orderedServices_.end(),
+                     [](const Service* a, const Service* b) { return a->order() < b->order(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+// Owns every GameObject and the engine services, and runs one frame at a time in the engine's
+// frame order. One scene is current at a time; static facades (Physics, Input, Tweens, ...) use it.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Current();
+    static Scene* CurrentOrNull();
+
+    // A new object, woken at once unless a build (Instantiate, BuildScope) is in progress.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    template <class T>
+    T* Instantiate(const Template<T>& t, Transform* parent = nullptr) {
+        return t.prefab ? Instantiate(*t.prefab, parent).template GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    T* Instantiate(const Template<T>& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+        return t.prefab ? Instantiate(*t.prefab, position, rotation, parent).template GetComponent<T>() : nullptr;
+    }
+
+    // Takes effect at the end of the frame, or at the end of the first frame `delay` seconds of
+    // scaled time later.
+    void Destroy(GameObject& object, float delay = 0.0f);
+    void Destroy(Component& component);
+
+    // Active objects only.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& o : objects_) {
+            if (!o->activeInHierarchy()) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a scope is alive, new objects wait to wake until the outermost scope ends, so a
+    // whole scene or template is built before any Awake runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    // One frame of `unscaledDelta` seconds; `realtime` drives realtimeSinceStartup.
+    void Frame(double unscaledDelta, double realtime);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    template <class S>
+    S& GetService() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it == services_.end()) {
+            auto service = std::make_unique<S>(*this);
+            it = services_.emplace(std::type_index(typeid(S)), std::move(service)).first;
+            SortServices();
+        }
+        return static_cast<S&>(*it->second);
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Hooks for GameObject.
+    void NotifyDeactivated(GameObject& object);
+    void NotifyLayerChanged(GameObject& object);
+    void WakeWhenReady(GameObject& object);
+
+private:
+    template <class Fn>
+    void ForEachRunningBehaviour(Fn&& fn);
+    void RunPendingStarts();
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void SortServices();
+    // A copy, so a hook may create services.
+    std::vector<Service*> Services() const { return orderedServices_; }
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Ref<GameObject>> pendingWake_;
+    int buildDepth_ = 0;
+    std::map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> orderedServices_;
+    Scene* previous_ = nullptr;
+};
+
+}  // namespace engine
