@@ -1,1 +1,88 @@
-int main() { return 0; }
+// The command line of the game: play in a window, run headless, or inspect a save file.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/app/Runner.h"
+#include "engine/core/Log.h"
+#include "game/scene/MosaicCubesGame.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mosaic-cubes [--headless] [--seconds S] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
+    "                    [--screenshot FILE.png] [--debug]\n"
+    "       mosaic-cubes save dump FILE | save check FILE\n"
+    "       mosaic-cubes --help | --version\n";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "mosaic-cubes: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+int NotBuiltYet(const char* what) {
+    std::fprintf(stderr, "mosaic-cubes: %s is not built yet\n", what);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Mosaic Cubes: drag numbered cubes so equal ones merge.", "mosaic-cubes"};
+    engine::RunOptions options;
+    std::string dataDir, report, screenshot;
+    cli.add_flag("--headless", options.headless, "run with no window on a virtual clock, as fast as possible");
+    cli.add_option("--seconds", options.seconds, "game seconds to run, then quit (0: start-up and one frame)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                const bool ok = end && *end == '\0' && value >= 0.0 && value < 1e9;
+                return ok ? std::string{} : "must be a number of seconds, 0 or more";
+            },
+            "S"));
+    cli.add_flag("--bot", options.bot, "let the bot play through the pointer input");
+    cli.add_option("--seed", options.seed, "seed of the random generator");
+    cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log");
+    cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output");
+    cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE.png");
+    cli.add_flag("--debug", options.debug, "show the debug panel");
+    cli.set_version_flag("--version", std::string("mosaic-cubes ") + MOSAIC_VERSION);
+
+    std::string saveFile;
+    CLI::App* save = cli.add_subcommand("save", "inspect a save file");
+    save->require_subcommand(1);
+    save->add_subcommand("dump", "print the board of a save file as JSON")->add_option("FILE", saveFile)->required();
+    save->add_subcommand("check", "exit 0 when FILE is a valid board save")->add_option("FILE", saveFile)->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << "mosaic-cubes " << MOSAIC_VERSION << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::string message = e.what();
+        if (const auto newline = message.find('\n'); newline != std::string::npos) message.resize(newline);
+        return UsageError(message);
+    }
+
+    if (save->parsed()) return NotBuiltYet("save");
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!report.empty()) options.report = report;
+    if (!screenshot.empty()) options.screenshot = screenshot;
+    options.seedGiven = cli.count("--seed") > 0;
+    if (options.bot) return NotBuiltYet("--bot");
+    if (options.screenshot) return NotBuiltYet("--screenshot");
+    if (!options.headless) return NotBuiltYet("the window");
+
+    engine::Log::SetEnabled(true);
+    if (const int code = engine::PrepareRun(options); code != 0) return code;
+    engine::InstallQuitSignals();
+    Korvane::MosaicCubesGame game;
+    return engine::RunHeadless(game, options);
+}

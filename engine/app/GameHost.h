@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Scene;
+
+// How a run was asked for on the command line.
+struct RunOptions {
+    bool headless = false;
+    double seconds = -1.0;  // < 0: until the window closes
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> report;  // "-" for standard output
+    bool bot = false;
+    bool debug = false;
+    std::optional<std::filesystem::path> screenshot;
+    double frameSeconds = 1.0 / 60.0;  // the virtual clock's frame
+};
+
+// What a game gives the runners: it builds its scene, may act before every frame (the bot),
+// and adds its own keys to the report.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    virtual void BuildScene(Scene& scene, const RunOptions& options) = 0;
+    virtual void BeforeFrame(Scene& /*scene*/) {}
+    virtual void AddToReport(Scene& /*scene*/, nlohmann::json& /*report*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/app/Runner.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+std::atomic<bool> quitRequested{false};
+
+namespace {
+void OnQuitSignal(int) { quitRequested = true; }
+}  // namespace
+
+void InstallQuitSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+int PrepareRun(const RunOptions& options) {
+    Random::InitState(options.seed);
+    return 0;
+}
+
+struct FrameLoop::Impl {
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+};
+
+FrameLoop::FrameLoop(GameHost& host, const RunOptions& options)
+    : impl_(new Impl), host_(host), options_(options) {
+    host_.BuildScene(*impl_->scene, options_);
+}
+
+FrameLoop::~FrameLoop() { delete impl_; }
+
+Scene& FrameLoop::scene() { return *impl_->scene; }
+
+void FrameLoop::Frame(double delta, double realtime) {
+    host_.BeforeFrame(*impl_->scene);
+    impl_->scene->Frame(delta, realtime);
+    gameSeconds_ += delta;
+    ++frames_;
+}
+
+void FrameLoop::Pause(bool paused) { impl_->scene->SendApplicationPause(paused); }
+
+void FrameLoop::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    impl_->scene->SendApplicationQuit();
+}
+
+bool FrameLoop::WriteReport(double wallSeconds) {
+    if (!options_.report) return true;
+    nlohmann::json report = {
+        {"frames", frames_},
+        {"game_seconds", gameSeconds_},
+        {"wall_seconds", wallSeconds},
+        {"seed", options_.seed},
+    };
+    host_.AddToReport(*impl_->scene, report);
+    const std::string text = report.dump(2) + "\n";
+    if (*options_.report == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(*options_.report, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        std::fprintf(stderr, "mosaic-cubes: cannot write report %s\n", options_.report->c_str());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(GameHost& host, const RunOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    FrameLoop loop(host, options);
+    const double frame = options.frameSeconds;
+    // --seconds 0 still runs start-up and one frame.
+    const long long frames = std::max(1LL, static_cast<long long>(options.seconds / frame + 0.5));
+    for (long long i = 0; i < frames && !quitRequested; ++i) {
+        loop.Frame(frame, loop.gameSeconds() + frame);
+    }
+    loop.Quit();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return loop.WriteReport(wall) ? 0 : 1;
+}
+
+}  // namespace engine

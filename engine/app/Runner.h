@@ -1,0 +1,45 @@
+#pragma once
+#include <atomic>
+
+#include "engine/app/GameHost.h"
+
+namespace engine {
+
+// Set by SIGINT and SIGTERM; every runner ends its loop through the quit path when it is set.
+extern std::atomic<bool> quitRequested;
+void InstallQuitSignals();
+
+// Prepares what every run needs: the data folder, the seed, prefs, analytics, audio.
+// Returns an exit code other than 0 (and has said why in one line) when the run cannot start.
+int PrepareRun(const RunOptions& options);
+
+// The scene with its services, run frame by frame; shared by the headless and window runners.
+class FrameLoop {
+public:
+    FrameLoop(GameHost& host, const RunOptions& options);
+    ~FrameLoop();
+    Scene& scene();
+    // One frame of `delta` seconds; `realtime` drives realtimeSinceStartup.
+    void Frame(double delta, double realtime);
+    double gameSeconds() const { return gameSeconds_; }
+    long long frames() const { return frames_; }
+    // Application pause (going to the background) and quit, delivered to every behaviour.
+    void Pause(bool paused);
+    void Quit();
+    // Writes the report (if asked for); returns false when it could not be written.
+    bool WriteReport(double wallSeconds);
+
+private:
+    struct Impl;
+    Impl* impl_;
+    GameHost& host_;
+    const RunOptions& options_;
+    double gameSeconds_ = 0.0;
+    long long frames_ = 0;
+    bool quitDone_ = false;
+};
+
+// No window, virtual clock, as fast as the CPU allows.
+int RunHeadless(GameHost& host, const RunOptions& options);
+
+}  // namespace engine
