@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Korvane {
+
+// Names and keys every part of the game takes from one place.
+struct Constants {
+    static constexpr const char* LEVEL_SAVE_FILE = "/levelData.dat";
+    static constexpr const char* LayerCubesMergerName = "CubesMerger";
+    static constexpr const char* IdleAnimName = "Idle";
+    static constexpr const char* ShowAnimName = "Show";
+    static constexpr const char* HideAnimName = "Hide";
+    static constexpr const char* AddItemAnimName = "AddItem";
+    static constexpr const char* IsOpenAnimName = "IsOpen";
+    static constexpr const char* KeyMusic = "Music";
+    static constexpr const char* KeySounds = "Sounds";
+    static constexpr const char* KeyVibra = "Vibra";
+    static constexpr const char* KeyTutorial = "Tutorial";
+    static constexpr const char* KeyUseCustomQueue = "UseCustomQueue";
+    static constexpr const char* KeyRateUsWasMade = "RateUsWasMade";
+    static constexpr const char* KeyEnergy = "Energy";
+    static constexpr const char* KeyCrystals = "Crystals";
+    static constexpr const char* KeyCoins = "Coins";
+    static constexpr const char* KeyFireNumber = "FireNumber";
+    static constexpr const char* KeyCurrentIndexQueue = "CurrentIndexQueue";
+    static constexpr const char* KeyMergesMade = "MergesMade";
+    static constexpr const char* KeyTimeLongestSession = "TimeLongestSession";
+    static constexpr const char* KeyCountSessions = "CountSessions";
+    static constexpr const char* KeyCountPandorasBox = "CountPandorasBox";
+    static constexpr const char* KeyRecordBreakingCube = "RecordBreakingCube";
+};
+
+}  // namespace Korvane
