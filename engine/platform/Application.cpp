@@ -1,0 +1,132 @@
+#include "engine/platform/Application.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+std::filesystem::path dataPath = Application::DefaultDataFolder();
+int frameRate = -1;
+int vSync = 1;
+int sleepSetting = Application::kSystemSetting;
+bool headless = false;
+bool quit = false;
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return ".";
+}
+
+std::string Reason(std::string_view what, const std::filesystem::path& folder, int error) {
+    return std::string(what) + " " + folder.string() + ": " + std::strerror(error);
+}
+
+// Creates and removes a file, the one sure test that the folder takes writes.
+std::optional<std::string> ProbeWritable(const std::filesystem::path& folder) {
+    const auto probe = folder / ".write-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Reason("cannot write data folder", folder, errno);
+    ::close(fd);
+    if (::unlink(probe.c_str()) != 0) return Reason("cannot write data folder", folder, errno);
+    return std::nullopt;
+}
+
+// Characters a URL may hold (RFC 3986: unreserved, reserved and percent escapes).
+bool IsUrlCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
+}
+
+bool SpawnOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+        Log::Warning("cannot start xdg-open: " + std::string(std::strerror(error)));
+        return false;
+    }
+    // The opener may live as long as the browser; reap it without blocking the frame.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace
+
+const std::filesystem::path& Application::persistentDataPath() { return dataPath; }
+
+std::filesystem::path Application::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "mosaic-cubes";
+    return HomeFolder() / ".local" / "share" / "mosaic-cubes";
+}
+
+std::optional<std::string> Application::InitDataFolder(const std::optional<std::filesystem::path>& dataDir) {
+    const std::filesystem::path folder = dataDir.value_or(DefaultDataFolder());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot create data folder " + folder.string() + ": " + error.message();
+    if (auto failure = ProbeWritable(folder)) return failure;
+    dataPath = folder;
+    return std::nullopt;
+}
+
+int Application::targetFrameRate() { return frameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+int Application::vSyncCount() { return vSync; }
+void Application::SetVSyncCount(int count) { vSync = count; }
+int Application::sleepTimeout() { return sleepSetting; }
+void Application::SetSleepTimeout(int timeout) { sleepSetting = timeout; }
+
+bool Application::IsOpenableURL(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithNoCase(url, "https://")) {
+        rest = url.substr(8);
+    } else if (StartsWithNoCase(url, "http://")) {
+        rest = url.substr(7);
+    } else {
+        return false;
+    }
+    const bool hasHost = !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+    return hasHost && std::all_of(rest.begin(), rest.end(), IsUrlCharacter);
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!IsOpenableURL(url)) {
+        Log::Warning("refusing to open URL \"" + std::string(url) + "\": only http and https addresses are opened");
+        return false;
+    }
+    if (headless) {
+        Log::Info("OpenURL " + std::string(url) + " (headless: not opened)");
+        return true;
+    }
+    return SpawnOpener(std::string(url));
+}
+
+bool Application::isHeadless() { return headless; }
+void Application::SetHeadless(bool on) { headless = on; }
+
+void Application::Quit() { quit = true; }
+bool Application::quitRequested() { return quit; }
+
+}  // namespace engine

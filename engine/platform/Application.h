@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The application as game code sees it: where its data lives, how it wants frames paced,
+// the screen kept awake, URLs opened, and the request to quit.
+class Application {
+public:
+    static constexpr int kNeverSleep = -1;  // sleepTimeout: the screen never dims
+    static constexpr int kSystemSetting = -2;
+
+    // The data folder: set by InitDataFolder; until then the default folder.
+    static const std::filesystem::path& persistentDataPath();
+    // $XDG_DATA_HOME/mosaic-cubes, else ~/.local/share/mosaic-cubes.
+    static std::filesystem::path DefaultDataFolder();
+    // Uses `dataDir` (else the default folder), creates it and checks that files can be written
+    // there. Returns a one-line reason when it cannot be used; nothing is written elsewhere.
+    static std::optional<std::string> InitDataFolder(const std::optional<std::filesystem::path>& dataDir);
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+
+    // Opens an http or https URL with the desktop's opener, without a shell. Anything else is
+    // refused (false). Headless runs accept a valid URL but open nothing.
+    static bool OpenURL(std::string_view url);
+    static bool IsOpenableURL(std::string_view url);
+
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+
+    // Asks the frame loop to end the run through the quit path.
+    static void Quit();
+    static bool quitRequested();
+};
+
+}  // namespace engine

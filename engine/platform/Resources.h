@@ -1,0 +1,53 @@
+#pragma once
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A data asset type names itself in the "type" field of its files and reads itself with an
+// ADL from_json, e.g. {"type": "GameSettings", ...} for
+//   struct GameSettings { static constexpr std::string_view kResourceType = "GameSettings"; ... };
+//   void from_json(const nlohmann::json& json, GameSettings& settings);
+template <class T>
+concept ResourceType = std::default_initializable<T> && requires {
+    { T::kResourceType } -> std::convertible_to<std::string_view>;
+};
+
+// Data assets loaded by name from <root>/<name>.json ("GameSettings", "CubeSets/QueueEmissionCubes").
+// Each is read once; every later Load of the name gives the same instance. A missing asset, one of
+// another type, a damaged file or a name that would leave the root give none.
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& root();
+
+    template <ResourceType T>
+    static std::shared_ptr<T> Load(std::string_view name) {
+        return std::static_pointer_cast<T>(LoadAs(name, typeid(T), T::kResourceType, &Read<T>));
+    }
+
+    // Relative names of plain segments only: no "..", no leading "/", no backslash.
+    static bool IsValidName(std::string_view name);
+    // Forgets every loaded instance; the next Load reads the file again.
+    static void UnloadAll();
+
+private:
+    using Reader = std::shared_ptr<void> (*)(const nlohmann::json&);
+
+    template <class T>
+    static std::shared_ptr<void> Read(const nlohmann::json& json) {
+        auto asset = std::make_shared<T>();
+        json.get_to(*asset);
+        return asset;
+    }
+
+    static std::shared_ptr<void> LoadAs(std::string_view name, std::type_index type, std::string_view typeName,
+                                        Reader read);
+};
+
+}  // namespace engine

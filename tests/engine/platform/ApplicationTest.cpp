@@ -1,0 +1,90 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace {
+
+using engine::Application;
+
+TEST(ApplicationDataFolder, IsCreatedAndBecomesThePersistentDataPath) {
+    TempFolder folder;
+
+    const auto error = Application::InitDataFolder(folder / "a" / "b");
+
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(Application::persistentDataPath(), folder / "a" / "b");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a" / "b"));  // the write probe is gone
+}
+
+TEST(ApplicationDataFolder, UnusableFolderGivesOneLineReasonAndWritesNothing) {
+    TempFolder folder;
+    folder.Write("file", "x");
+    ASSERT_EQ(Application::InitDataFolder(folder / "data"), std::nullopt);
+    struct Case {
+        std::filesystem::path dataDir;
+        std::string reasonStart;
+    };
+    const Case cases[] = {
+        {folder / "file" / "data", "cannot create data folder " + (folder / "file" / "data").string() + ": "},
+        {folder / "file", "cannot create data folder " + (folder / "file").string() + ": "},
+        {"/proc", "cannot write data folder /proc: "},  // not writable even by root
+    };
+    for (const auto& [dataDir, reasonStart] : cases) {
+        SCOPED_TRACE(dataDir);
+
+        const auto error = Application::InitDataFolder(dataDir);
+
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->starts_with(reasonStart)) << *error;
+        EXPECT_EQ(error->find('\n'), std::string::npos);
+        EXPECT_EQ(Application::persistentDataPath(), folder / "data");
+    }
+    EXPECT_EQ(folder.Read("file"), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
+}
+
+TEST(ApplicationDataFolder, DefaultFollowsXdgDataHomeThenHome) {
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(Application::DefaultDataFolder(), "/xdg/data/mosaic-cubes");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Application::DefaultDataFolder(), "/home/player/.local/share/mosaic-cubes");
+    ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(ApplicationOpenURL, OnlyHttpAndHttpsAddressesAreOpened) {
+    Application::SetHeadless(true);  // accepted addresses are not handed to a browser here
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/game?id=1&ref=menu#top", true},
+        {"http://example.com", true},
+        {"HTTPS://Example.com/a%20b", true},
+        {"ftp://example.com", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.com", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://exa mple.com", false},
+        {"https://example.com/\";rm -rf ~", false},
+        {"https://example.com/\nnext", false},
+        {"https://example.com/`id`", false},
+        {"", false},
+    };
+    for (const auto& [url, opened] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(Application::OpenURL(url), opened);
+    }
+    Application::SetHeadless(false);
+}
+
+}  // namespace
