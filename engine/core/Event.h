@@ -1,6 +1,7 @@
 #pragma once
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,14 +13,17 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
-    // A member function of a target object.
+    // A member function of a target object. Constrained so a callable with an owner takes the
+    // overload below instead of failing here.
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     void Add(T* target, M method) {
         listeners_.push_back(Listener{target, MethodKey(method), [target, method](Args... args) {
                                           (target->*method)(args...);
                                       }});
     }
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     void Remove(T* target, M method) {
         RemoveEntry(target, MethodKey(method));
     }

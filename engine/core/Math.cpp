@@ -15,21 +15,22 @@ Quaternion Euler(Vector3 degrees) {
 }
 
 Vector3 EulerAngles(Quaternion q) {
-    // Inverse of Euler(): q = Ry * Rx * Rz.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; for R = Ry Rx Rz, element (row 1, col 2) = -sin(x).
-    const float sx = glm::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
+    // Inverse of Euler(): q = Ry * Rx * Rz. Worked in double so that angles close to straight up
+    // or down still read back as the rotation they came from.
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
+    // m[col][row]; row 1 of Ry Rx Rz is (cos x sin z, cos x cos z, -sin x), column 2 is
+    // (sin y cos x, -sin x, cos y cos x).
+    const double cx = std::hypot(m[2][0], m[2][2]);
+    const double x = std::atan2(-m[2][1], cx);
+    double y = 0.0, z = 0.0;
+    if (cx > 1e-7) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
-    } else {
+    } else {  // straight up or down: y and z turn about the same axis, so y takes it all
         y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
     }
-    auto wrap = [](float radians) {
-        float d = glm::degrees(radians);
+    auto wrap = [](double radians) {
+        float d = static_cast<float>(glm::degrees(radians));
         while (d < 0.0f) d += 360.0f;
         while (d >= 360.0f) d -= 360.0f;
         return d;

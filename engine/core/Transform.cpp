@@ -6,6 +6,13 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// Component-wise, with 0 where the divisor is 0 (a collapsed axis has no inverse).
+Vector3 SafeDivide(Vector3 a, Vector3 b) {
+    auto divide = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
+    return {divide(a.x, b.x), divide(a.y, b.y), divide(a.z, b.z)};
+}
+}  // namespace
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
@@ -23,7 +30,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPositionAndRotation(worldPos, worldRot);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3{1.0f};
-        localScale_ = worldScale / glm::max(parentScale, Vector3{1e-6f});
+        localScale_ = SafeDivide(worldScale, parentScale);
     }
     ++version_;
     gameObject().OnHierarchyActivityMaybeChanged(wasActive);
@@ -87,10 +94,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 scale = localScale_;
-    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    const Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-    return {safeDiv(unrotated.x, scale.x), safeDiv(unrotated.y, scale.y), safeDiv(unrotated.z, scale.z)};
+    return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
