@@ -1,0 +1,133 @@
+#include "engine/render/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Vector3 SampleKeys(const std::vector<Keyframe>& keys, float time, bool smooth) {
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& b = *next;
+    const Keyframe& a = *(next - 1);
+    float t = (time - a.time) / (b.time - a.time);
+    if (smooth) t = t * t * (3.0f - 2.0f * t);
+    return a.value + (b.value - a.value) * t;
+}
+
+// The value of the last key at or before `time`: flags do not blend.
+Vector3 StepKeys(const std::vector<Keyframe>& keys, float time) {
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& k) { return t < k.time; });
+    return next == keys.begin() ? keys.front().value : (next - 1)->value;
+}
+
+}  // namespace
+
+float AnimationClip::length() const {
+    float length = 0.0f;
+    for (const AnimationTrack& track : tracks) {
+        if (!track.keys.empty()) length = std::max(length, track.keys.back().time);
+    }
+    return length;
+}
+
+void Animator::AddState(std::string name, AnimationClip clip) {
+    if (current_.empty()) current_ = name;
+    states_[std::move(name)] = std::move(clip);
+}
+
+void Animator::AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+
+void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(name); }
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (auto it = bools_.find(name); it != bools_.end()) {
+        it->second = value;
+    } else {
+        bools_.emplace(std::string(name), value);
+    }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::Play(std::string_view state) {
+    if (!states_.contains(state)) return;
+    current_ = std::string(state);
+    time_ = 0.0f;
+}
+
+const AnimatorTransition* Animator::DueTransition() const {
+    auto playing = states_.find(current_);
+    for (const AnimatorTransition& t : transitions_) {
+        if (!t.from.empty() && t.from != current_) continue;
+        switch (t.when) {
+            case AnimatorTransition::When::Trigger:
+                if (triggers_.contains(t.parameter)) return &t;
+                break;
+            case AnimatorTransition::When::BoolTrue:
+            case AnimatorTransition::When::BoolFalse:
+                if (t.to != current_ && GetBool(t.parameter) == (t.when == AnimatorTransition::When::BoolTrue)) return &t;
+                break;
+            case AnimatorTransition::When::ClipEnd:
+                if (playing != states_.end() && !playing->second.loop && time_ >= playing->second.length()) return &t;
+                break;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::Update() {
+    if (const AnimatorTransition* t = DueTransition()) {
+        if (t->when == AnimatorTransition::When::Trigger) ResetTrigger(t->parameter);
+        Play(t->to);
+    }
+    time_ += (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+    Sample();
+}
+
+void Animator::Sample() {
+    auto playing = states_.find(current_);
+    if (playing == states_.end()) return;
+    const AnimationClip& clip = playing->second;
+    const float length = clip.length();
+    const float time = clip.loop && length > 0.0f ? std::fmod(time_, length) : time_;
+    for (const AnimationTrack& track : clip.tracks) {
+        Transform* target = track.keys.empty() ? nullptr : Resolve(track.path);
+        if (!target) continue;
+        switch (track.property) {
+            case AnimatedProperty::Position: target->SetLocalPosition(SampleKeys(track.keys, time, clip.smooth)); break;
+            case AnimatedProperty::Rotation: target->SetLocalEulerAngles(SampleKeys(track.keys, time, clip.smooth)); break;
+            case AnimatedProperty::Scale: target->SetLocalScale(SampleKeys(track.keys, time, clip.smooth)); break;
+            case AnimatedProperty::Active: target->gameObject().SetActive(StepKeys(track.keys, time).x > 0.5f); break;
+        }
+    }
+}
+
+Transform* Animator::Resolve(const std::string& path) const {
+    Transform* t = &transform();
+    std::string_view rest = path;
+    while (t && !rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        t = t->Find(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Pixmap.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A picture for the UI: a rectangle of a texture, with the borders kept unscaled when the
+// picture is drawn sliced (rounded panels stretch without blurring their corners).
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Vector4 rect{0.0f};    // x, y, width, height in texture pixels, y up
+    Vector4 border{0.0f};  // left, bottom, right, top in pixels
+    float pixelsPerUnit = 100.0f;
+
+    Vector2 size() const { return {rect.z, rect.w}; }
+    // u0, v0, u1, v1 of the rectangle in its texture.
+    Vector4 uv() const;
+};
+
+// Sprites by name. Code paints them at start-up and registers them; the built-in ones (below) are
+// painted on first use.
+class Sprites {
+public:
+    static constexpr std::string_view kWhite = "White";
+    static constexpr std::string_view kRoundedPanel = "RoundedPanel";  // sliced, 32 px corners
+    static constexpr std::string_view kCircle = "Circle";
+    static constexpr std::string_view kRing = "Ring";
+    static constexpr std::string_view kGlow = "Glow";
+
+    // A sprite covering the whole pixmap, registered under `name` (its texture under the same name).
+    static std::shared_ptr<Sprite> Register(std::string name, const Pixmap& pixmap, Vector4 border = Vector4{0.0f});
+    static void Register(std::shared_ptr<Sprite> sprite);
+    static std::shared_ptr<Sprite> Find(std::string_view name);
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <atomic>
+#include <map>
+
+namespace engine {
+namespace {
+std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> registry;
+    return registry;
+}
+}  // namespace
+
+std::uint64_t NextResourceId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      format_(format),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+              static_cast<std::size_t>(format == TextureFormat::Rgba8 ? 4 : 1)),
+      id_(NextResourceId()) {}
+
+void Textures::Register(std::shared_ptr<Texture> texture) {
+    const std::string name = texture->name();
+    Registry()[name] = std::move(texture);
+}
+
+std::shared_ptr<Texture> Textures::Find(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+void Textures::Clear() { Registry().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class TextureFormat { Rgba8, R8 };
+
+// Pixels in memory, drawn by code. Row 0 is the bottom row (v = 0), as in GL and screen space.
+// The renderer uploads a texture when it is first drawn and again whenever its version changes.
+class Texture {
+public:
+    Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::Rgba8);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    int bytesPerPixel() const { return format_ == TextureFormat::Rgba8 ? 4 : 1; }
+
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Call after changing the pixels so the GPU copy is refreshed.
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+    // Unique for the life of the process (GPU caches key on it, never on the address).
+    std::uint64_t id() const { return id_; }
+
+    bool repeat = false;  // wrap instead of clamping at the edges
+    bool smooth = true;   // bilinear with mipmaps; false for nearest pixels
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    TextureFormat format_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    std::uint64_t id_;
+};
+
+// Textures by name, registered by the code that draws them at start-up.
+class Textures {
+public:
+    static void Register(std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Texture> Find(std::string_view name);
+    static void Clear();
+};
+
+// A process-wide id for GPU caches.
+std::uint64_t NextResourceId();
+
+}  // namespace engine
