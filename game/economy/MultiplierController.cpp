@@ -1,0 +1,75 @@
+#include "game/economy/MultiplierController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/economy/TypeMultiplier.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+
+void MultiplierController::Awake() {
+    Controllers::Multiplier = this;
+    baseScale = uiTextIndicator->transform().localScale();
+    CoinMultiplierReset();
+}
+
+void MultiplierController::CoinMultiplierBoost() {
+    multiplier += 1;
+    uiIndicator->SetFillAmount(1.0f);
+    engine::Transform& label = uiTextIndicator->transform();
+    const int maximum = Data::GameSettings->maxCoinsMultiplier;
+    if (multiplier > maximum) {
+        multiplier = maximum;
+    } else {
+        gameObject().scene().Instantiate(*poofSFXTemplate, label.parent());
+    }
+    UpdateTextIndicator();
+
+    engine::Tweens::Kill(label);
+    engine::Tweens::ShakeScale(label, 0.3f, 0.2f, 5, 90.0f, true)
+        .OnComplete([text = uiTextIndicator, scale = baseScale] {
+            if (text) text->transform().SetLocalScale(scale);
+        });
+}
+
+void MultiplierController::CoinMultiplierReset() {
+    multiplier -= 1;
+    if (multiplier <= 0) {
+        multiplier = 0;
+        uiIndicator->SetFillAmount(0.0f);
+    } else {
+        uiIndicator->SetFillAmount(1.0f);
+    }
+    UpdateTextIndicator();
+}
+
+engine::Color MultiplierController::GetColorMultiplier() const {
+    const int index = multiplier < TypeMultiplierCount ? multiplier : 0;
+    return colorsMultiplier[static_cast<std::size_t>(index)];
+}
+
+void MultiplierController::UpdateTextIndicator() {
+    uiTextIndicator->SetText("x" + std::to_string(multiplier));
+    uiTextIndicator->SetColor(GetColorMultiplier());
+}
+
+void MultiplierController::Update() {
+    if (multiplier <= 0) return;
+    uiIndicator->SetFillAmount(uiIndicator->fillAmount() - engine::Time::deltaTime() * indicatorDecreaseRate);
+    if (uiIndicator->fillAmount() <= 0.0f) {
+        uiIndicator->SetFillAmount(0.0f);
+        CoinMultiplierReset();
+    }
+}
+
+void MultiplierController::OnDestroy() { engine::Tweens::Kill(transform()); }
+
+}  // namespace Korvane
