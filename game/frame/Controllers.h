@@ -3,10 +3,13 @@
 
 #include "engine/core/Ref.h"
 
+namespace Pellimor {
+class AudioController;
+}
+
 namespace Korvane {
 
 class EventController;
-class AudioController;
 class GameController;
 class SaveController;
 class RewardsController;
@@ -30,7 +33,7 @@ class ScenarioMosaicIsCollected;
 // wins and nothing clears a field. Refs read as empty once their controller is destroyed.
 struct Controllers {
     static inline std::shared_ptr<Korvane::EventController> Events;
-    static inline engine::Ref<Korvane::AudioController> Audio;
+    static inline engine::Ref<Pellimor::AudioController> Audio;
     static inline engine::Ref<Korvane::GameController> Game;
     static inline engine::Ref<Korvane::SaveController> Save;
     static inline engine::Ref<Korvane::RewardsController> Rewards;

@@ -1,0 +1,10 @@
+#include "game/audio/SoundStarter.h"
+
+#include "game/audio/AudioController.h"
+#include "game/frame/Controllers.h"
+
+namespace Pellimor {
+
+void SoundStarter::PlaySound() { Korvane::Controllers::Audio->Play(soundNames); }
+
+}  // namespace Pellimor

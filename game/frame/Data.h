@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace Korvane {
+
+class GameSettings;
+class PlayerState;
+class CubePresets;
+class QueueEmissionCubes;
+class Inventory;
+
+// Holds the shared assets for every part of the game. When it wakes it makes the game-wide event
+// holder and loads the assets; at its first frame it loads the stored progress and starts a game.
+class Data : public engine::Behaviour {
+public:
+    static inline engine::Ref<engine::Camera> Camera;
+    // Parent of transient objects.
+    static inline engine::Ref<engine::Transform> Runtime;
+    static inline std::shared_ptr<Korvane::GameSettings> GameSettings;
+    static inline std::shared_ptr<Korvane::PlayerState> PlayerState;
+    static inline std::shared_ptr<Korvane::CubePresets> CubePresets;
+    static inline std::shared_ptr<Korvane::QueueEmissionCubes> QueueEmissionCubes;
+    static inline std::shared_ptr<Korvane::Inventory> Inventory;
+    // Target point of flying coins; set by the chest.
+    static inline engine::Ref<engine::Transform> ChestAnchor;
+    // Number of the last cube preset; set by the level.
+    static inline int MaxNumber = 0;
+    static inline bool IsFirstStart = false;
+
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,75 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "game/frame/JumpForceSettings.h"
+
+namespace Korvane {
+
+class CollapsingCube;
+
+// The tuning asset: designer constants of the board, the physics and the rewards, plus the six
+// user settings that live in the preferences store. Effect templates are named in the asset and
+// resolved through the template registry when it loads.
+class GameSettings {
+public:
+    static constexpr std::string_view kResourceType = "GameSettings";
+
+    bool IsMusic = true;
+    bool IsSounds = true;
+    bool IsVibra = true;
+    bool IsReportAnalytics = true;
+    bool IsTutorial = true;
+    bool UseCustomQueue = true;
+    int maxCoinsMultiplier = 20;
+    int minRewardForBigCube = 50;
+    int maxRewardForBigCube = 100;
+    int RewardForBigCube = 0;
+    int minCubeForRecord = 10;
+    int minCountOfCubesOnField = 15;
+    int numberOfCubesToAdd = 35;
+    float delayAddCubes = 0.02f;
+    bool useJumpToTarget = true;
+    JumpForceSettings jumpForceSettings;
+    float gravityBoosterForCubes = 45.0f;
+    float maxVelocityY = 8.0f;
+    bool alternativePhysics = false;
+    float speedMove = 14.0f;
+    bool IsRateUsWasMade = false;
+    float movingPosY = 3.5f;
+    float catchedMoveYSpeed = 2.0f;
+    float catchedMoveXZSpeed = 12.0f;
+    engine::Vector3 catchedCubePosOffset{0.0f, 0.0f, -1.0f};
+    engine::Vector2 cubePosXOffsetRange{-2.35f, 2.35f};
+    engine::Vector2 cubePosYOffsetRange{0.0f, 4.0f};
+    engine::Vector2 cubePosZOffsetRange{1.1f, 10.5f};
+    std::vector<const engine::Prefab*> mergeEffectTemplates;
+    std::vector<const engine::Prefab*> boxOpenEffectTemplates;
+    bool useAdditionalMergeEffect = true;
+    std::vector<const engine::Prefab*> additionalMergeEffect;
+    bool UseCollapsingCube = true;
+    engine::Template<CollapsingCube> collapsingCubeTemplate;
+    bool isNewRecord = false;
+
+    // No "Music" key stored yet: nothing has ever been saved on this device.
+    bool IsFirstStart() const;
+    void Load();
+    void Save() const;
+    // Forgets the stored settings except the queue switch; the ones in memory stay as they are.
+    void ResetData();
+    // The coins the record window offers for a cube of `numberCube`.
+    void SetRewardForBigCube(int numberCube);
+
+    // Each draws one of its list; the list must not be empty.
+    const engine::Prefab& GetMergeEffectTemplate() const;
+    const engine::Prefab& GetAdditionalMergeEffect() const;
+    const engine::Prefab& GetBoxOpenEffectTemplate() const;
+};
+
+void from_json(const nlohmann::json& json, GameSettings& settings);
+
+}  // namespace Korvane
