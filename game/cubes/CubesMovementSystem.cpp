@@ -1,0 +1,108 @@
+#include "game/cubes/CubesMovementSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "game/cubes/Cube3D.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float kPointerRayLength = 100.0f;
+constexpr int kPointerRayLayerMask = 1 << 8;
+constexpr float kAlternativeDownForce = 1000.0f;
+
+float ClampTo(float value, engine::Vector2 range) { return std::clamp(value, range.x, range.y); }
+
+}  // namespace
+
+void CubesMovementSystem::Awake() { Controllers::CubesMovementSystem = this; }
+
+void CubesMovementSystem::Start() {
+    Controllers::Events->OnCatch.Add(this, &CubesMovementSystem::CatchItem);
+    Controllers::Events->OnRelease.Add(this, &CubesMovementSystem::ReleaseItem);
+}
+
+void CubesMovementSystem::OnDisable() {
+    Controllers::Events->OnCatch.Remove(this, &CubesMovementSystem::CatchItem);
+    Controllers::Events->OnRelease.Remove(this, &CubesMovementSystem::ReleaseItem);
+}
+
+void CubesMovementSystem::CatchItem(Cube3D* cube) {
+    using State = Cube3D::TypeState;
+    if (cube->state == State::Start || cube->state == State::Shot || cube->state == State::Merger) return;
+    catchedCube = cube;
+    cube->state = State::Catched;
+    if (Data::GameSettings->alternativePhysics) {
+        cube->rb->SetUseGravity(false);
+    } else {
+        cube->SetKinematic(true);
+    }
+    if (Data::GameSettings->IsVibra) engine::Haptics::Instance().LightImpact();
+}
+
+void CubesMovementSystem::ReleaseItem(Cube3D* cube) {
+    if (!catchedCube) return;
+    cube->state = Cube3D::TypeState::Idle;
+    if (Data::GameSettings->alternativePhysics) {
+        cube->rb->SetUseGravity(true);
+    } else {
+        cube->SetKinematic(false);
+    }
+    cube->rb->AddForce({0.0f, -downForce, 0.0f}, engine::ForceMode::Impulse);
+    catchedCube.reset();
+}
+
+void CubesMovementSystem::ResetCatch() { catchedCube.reset(); }
+
+void CubesMovementSystem::FixedUpdate() {
+    Cube3D* cube = catchedCube.get();
+    if (!cube) return;
+    const engine::Vector3 point = PointUnderFinger();
+    if (Data::GameSettings->alternativePhysics) {
+        Steer(*cube, point);
+    } else {
+        Carry(*cube, point);
+    }
+}
+
+engine::Vector3 CubesMovementSystem::PointUnderFinger() {
+    engine::RaycastHit hit;
+    engine::Physics::Raycast(Data::Camera->ScreenPointToRay(engine::Input::pointerPosition()), kPointerRayLength,
+                             kPointerRayLayerMask, hit);
+    return hit.point;
+}
+
+// Hovers above the point under the finger, closing part of the gap every step, inside the
+// box the cube may be carried in.
+void CubesMovementSystem::Carry(Cube3D& cube, engine::Vector3 point) const {
+    const GameSettings& settings = *Data::GameSettings;
+    const float step = engine::Time::fixedDeltaTime();
+    const engine::Vector3 target = point + settings.catchedCubePosOffset + engine::Vector3{0.0f, settings.movingPosY, 0.0f};
+    const engine::Vector3 current = cube.transform().position();
+    const float x = engine::Lerp(current.x, target.x, settings.catchedMoveXZSpeed * step);
+    const float y = engine::Lerp(current.y, target.y, settings.catchedMoveYSpeed * step);
+    const float z = engine::Lerp(current.z, target.z, settings.catchedMoveXZSpeed * step);
+    cube.MovePosition({ClampTo(x, settings.cubePosXOffsetRange), ClampTo(y, settings.cubePosYOffsetRange),
+                       ClampTo(z, settings.cubePosZOffsetRange)});
+}
+
+// The alternative way: the cube slides after the finger, pressed onto the board.
+void CubesMovementSystem::Steer(Cube3D& cube, engine::Vector3 point) const {
+    const float speed = Data::GameSettings->speedMove;
+    const engine::Vector3 direction = engine::Normalized(point - cube.transform().position());
+    cube.rb->SetVelocity({direction.x * speed, 0.0f, direction.z * speed});
+    cube.rb->AddForce({0.0f, -kAlternativeDownForce, 0.0f}, engine::ForceMode::Force);
+}
+
+}  // namespace Korvane

@@ -1,0 +1,13 @@
+#include "game/cubes/Door.h"
+
+namespace Korvane {
+
+void Door::Awake() {
+    if (!anim) anim = GetComponent<engine::Animator>();
+}
+
+void Door::Open() { anim->SetTrigger("Open"); }
+
+void Door::Close() { anim->SetTrigger("Close"); }
+
+}  // namespace Korvane
