@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+// The root of a screen-space user interface. Its RectTransform covers the screen; everything
+// under it is laid out in reference pixels, scaled to the screen by scaleFactor:
+// 2^lerp(log2(width ratio), log2(height ratio), matchWidthOrHeight), so 0 fits the reference
+// width, 1 the reference height, and 0.5 (the default) balances the two on any screen shape.
+// Canvases draw by sortingOrder, higher on top; the user interface draws over the world.
+// A canvas follows the Screen when it is enabled and at the start of every frame.
+class Canvas : public Behaviour {
+public:
+    Vector2 referenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(Vector2 resolution);
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    float scaleFactor() const;
+
+    RectTransform* rectTransform() const;
+    void FitScreen();
+
+    // Gives the object a RectTransform if it has none.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vector2 referenceResolution_{1080.0f, 1920.0f};
+    float match_ = 0.5f;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class CanvasGroup;
+class GameObject;
+
+// What the enabled canvas groups on an object and above it allow together: alphas multiply,
+// and one group that blocks no raycasts or is not interactable decides for everything below it.
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+
+    // This state with `group` (may be none) one level further down.
+    GroupState Under(const CanvasGroup* group) const;
+    static GroupState Of(const GameObject& object);
+};
+
+// Fades, hides from the pointer or locks a whole branch of the user interface.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha() const { return alpha_; }
+    void SetAlpha(float alpha);  // kept in [0, 1]
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+
+private:
+    float alpha_ = 1.0f;
+    bool blocksRaycasts_ = true;
+    bool interactable_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    int width;
+    int height;
+    Placement placement;
+    Rect expected;  // screen pixels
+};
+
+// Reference 1080 x 1920 matched half way: 1080 x 1920 and 1920 x 1080 both scale by 1,
+// 540 x 960 by 0.5 and 3840 x 2160 by 2 (over a canvas of 1920 x 1080 reference pixels).
+const Placement kCentred{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}};
+const Placement kTopRight{{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -20}};
+const Placement kBottomStrip{{0, 0}, {1, 0}, {0.5f, 0}, {-40, 100}, {0, 30}};
+const Placement kLeftColumn{{0, 0}, {0, 1}, {0, 0.5f}, {300, -100}, {50, 0}};
+
+class Layout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(Layout, AnchorsPivotAndSizeGiveTheScreenRectangle) {
+    const LayoutCase& c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    GameObject& canvas = AddCanvas();
+    const RectTransform& rect = *AddRect(canvas, "Element", c.placement).GetComponent<RectTransform>();
+    ExpectRect(rect.screenRect(), c.expected, c.name);
+    EXPECT_NEAR(rect.anchoredPosition().x, c.placement.anchoredPosition.x, 1e-3f) << c.name;
+    EXPECT_NEAR(rect.anchoredPosition().y, c.placement.anchoredPosition.y, 1e-3f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Layout,
+    ::testing::Values(LayoutCase{"portrait centred", 1080, 1920, kCentred, {440, 910, 200, 100}},
+                      LayoutCase{"portrait top right", 1080, 1920, kTopRight, {970, 1850, 100, 50}},
+                      LayoutCase{"portrait bottom strip", 1080, 1920, kBottomStrip, {20, 30, 1040, 100}},
+                      LayoutCase{"portrait left column", 1080, 1920, kLeftColumn, {50, 50, 300, 1820}},
+                      LayoutCase{"small portrait centred", 540, 960, kCentred, {220, 455, 100, 50}},
+                      LayoutCase{"small portrait top right", 540, 960, kTopRight, {485, 925, 50, 25}},
+                      LayoutCase{"small portrait bottom strip", 540, 960, kBottomStrip, {10, 15, 520, 50}},
+                      LayoutCase{"landscape centred", 1920, 1080, kCentred, {860, 490, 200, 100}},
+                      LayoutCase{"landscape top right", 1920, 1080, kTopRight, {1810, 1010, 100, 50}},
+                      LayoutCase{"landscape bottom strip", 1920, 1080, kBottomStrip, {20, 30, 1880, 100}},
+                      LayoutCase{"landscape left column", 1920, 1080, kLeftColumn, {50, 50, 300, 980}},
+                      LayoutCase{"large landscape centred", 3840, 2160, kCentred, {1720, 980, 400, 200}},
+                      LayoutCase{"large landscape top right", 3840, 2160, kTopRight, {3620, 2020, 200, 100}}));
+
+TEST_F(UiTest, LayoutFollowsTheScreenAndNestedParents) {
+    GameObject& canvas = AddCanvas();
+    GameObject& bar = AddRect(canvas, "Bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 200}, {0, 0}});
+    const RectTransform& badge = *AddRect(bar, "Badge", kTopRight).GetComponent<RectTransform>();
+    ExpectRect(badge.screenRect(), {970, 1850, 100, 50}, "portrait");
+
+    Screen::SetSize(1920, 1080);
+    Run(1);
+    ExpectRect(badge.screenRect(), {1810, 1010, 100, 50}, "landscape");
+    EXPECT_EQ(badge.anchoredPosition(), Vector2(-10, -20));
+}
+
+// A fresh rectangle is empty and centred, so a template may lay out children before their
+// parent has its canvas or its size.
+TEST_F(UiTest, ChildrenLaidOutBeforeTheirCanvasLandInPlace) {
+    GameObject* root = nullptr;
+    {
+        Scene::BuildScope build(scene);
+        root = &scene.CreateObject("Canvas");
+        GameObject& panel = AddRect(*root, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -100}, {0, 0}});
+        AddRect(panel, "Corner", kTopRight);
+        root->AddComponent<Canvas>();
+    }
+    const auto* corner = root->transform().Find("Panel")->Find("Corner")->gameObject().GetComponent<RectTransform>();
+    ExpectRect(corner->screenRect(), {920, 1800, 100, 50});
+}
+
+TEST_F(UiTest, TheTransformMovesAndScalesTheRectangle) {
+    GameObject& canvas = AddCanvas();
+    GameObject& element = AddRect(canvas, "Element", kCentred);
+    const RectTransform& rect = *element.GetComponent<RectTransform>();
+
+    element.transform().SetLocalScale(Vector3{0.5f});
+    ExpectRect(rect.screenRect(), {490, 935, 100, 50}, "scaled about the pivot");
+
+    element.transform().SetPosition({100, 200, 0});
+    ExpectRect(rect.screenRect(), {50, 175, 100, 50}, "moved in pixels");
+    EXPECT_EQ(rect.anchoredPosition(), Vector2(-440, -760));
+    EXPECT_TRUE(rect.ContainsScreenPoint({60, 180}));
+    EXPECT_FALSE(rect.ContainsScreenPoint({160, 180}));
+
+    element.transform().SetLocalScale(Vector3{0.0f});
+    EXPECT_FALSE(rect.ContainsScreenPoint({100, 200}));
+}
+
+}  // namespace
+}  // namespace engine::testing
