@@ -1,0 +1,543 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = Time::kFixedDeltaTime;
+constexpr float kLongestRay = 1.0e5f;
+// Below these speeds for Bullet's deactivation time (2 s) a body falls asleep.
+constexpr float kSleepLinearSpeed = 0.1f;
+constexpr float kSleepAngularSpeed = 0.1f;
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+// Drag keeps 1 - drag * step of the velocity per step; Bullet keeps (1 - damping)^step.
+btScalar BulletDamping(float drag) {
+    const float kept = std::clamp(1.0f - drag * kStep, 0.0f, 1.0f);
+    return 1.0f - std::pow(kept, 1.0f / kStep);
+}
+
+btVector3 FreeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    auto free = [set](RigidbodyConstraints flag) { return HasConstraint(set, flag) ? 0.0f : 1.0f; };
+    return {free(x), free(y), free(z)};
+}
+btVector3 LinearFactor(RigidbodyConstraints set) {
+    using enum RigidbodyConstraints;
+    return FreeAxes(set, FreezePositionX, FreezePositionY, FreezePositionZ);
+}
+btVector3 AngularFactor(RigidbodyConstraints set) {
+    using enum RigidbodyConstraints;
+    return FreeAxes(set, FreezeRotationX, FreezeRotationY, FreezeRotationZ);
+}
+
+Pose PoseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+
+// Whether Bullet should look at the pair at all.
+bool Interact(const WorldEntry& a, const WorldEntry& b, const LayerSettings& layers) {
+    if (a.object == b.object || (a.trigger && b.trigger)) return false;
+    if (!layers.Collide(a.object->layer(), b.object->layer())) return false;
+    if (a.trigger || b.trigger) return a.body || b.body;
+    return a.Dynamic() || b.Dynamic();
+}
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const LayerSettings& layers) : layers_(layers) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return Interact(Entry(a), Entry(b), layers_);
+    }
+
+private:
+    static const WorldEntry& Entry(const btBroadphaseProxy* proxy) {
+        return EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    const LayerSettings& layers_;
+};
+
+class NearestSolidHit : public btCollisionWorld::RayResultCallback {
+public:
+    explicit NearestSolidHit(int layerMask) : layerMask_(static_cast<unsigned>(layerMask)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const WorldEntry& entry = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return !entry.trigger && ((layerMask_ >> entry.object->layer()) & 1u) != 0;
+    }
+    // Bullet reports only hits nearer than the nearest so far.
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    int child = 0;
+    btVector3 normal{0, 0, 0};
+
+private:
+    unsigned layerMask_;
+};
+
+// Two colliders that touch, the one that joined the world first as `a`.
+struct Touch {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    std::vector<ContactPoint> contacts;  // as `a` sees them
+};
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+enum class Call { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
+
+struct PendingCall {
+    Call call;
+    Ref<GameObject> receiver;
+    Ref<Collider> other;
+    Collision collision;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    Impl() {
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
+        world.setGravity(ToBullet(kGravity));
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    void Rebuild(GameObject& object);
+    std::unique_ptr<Collider::Standalone> MakeStandalone(Collider& collider, Rigidbody* body);
+    void Insert(Rigidbody& body, std::vector<Collider*> solid);
+    void Drop(Collider& collider);
+
+    void SyncTransforms();
+    void Teleport(Rigidbody& body);
+    void PrepareStep(Rigidbody& body);
+    void FinishStep(Rigidbody& body);
+    std::vector<PendingCall> CollectCalls();
+    Vector3 StepVelocity(const Collider& collider) const;
+    void AddCalls(std::vector<PendingCall>& calls, const Touch& touch, bool entering, bool leaving) const;
+    static void Deliver(const std::vector<PendingCall>& calls);
+
+    LayerSettings layers;
+    PairFilter filter{layers};
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<Rigidbody*> bodies;     // in the world, in joining order
+    std::vector<Collider*> colliders;   // in the world, in joining order
+    std::uint64_t nextSerial = 1;
+    std::map<PairKey, Touch> touches;   // after the last step
+    double lastStepTime = 0.0;
+    bool matrixChanged = false;
+};
+
+// ---- Membership -------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::Rebuild(GameObject& object) {
+    Rigidbody* body = object.GetComponent<Rigidbody>();
+    if (body && !body->body_) body = nullptr;  // outside the world: its colliders are static
+    const auto objectColliders = object.GetComponents<Collider>();
+    if (body && body->body_->inBullet) {
+        world.removeRigidBody(body->body_->rigid.get());
+        body->body_->inBullet = false;
+    }
+    for (Collider* collider : objectColliders) Drop(*collider);
+
+    std::vector<Collider*> solid;
+    for (Collider* collider : objectColliders) {
+        if (!collider->inWorld_) continue;
+        if (body && !collider->isTrigger()) {
+            solid.push_back(collider);
+        } else {
+            collider->standalone_ = MakeStandalone(*collider, body);
+        }
+    }
+    if (body) Insert(*body, std::move(solid));
+}
+
+void PhysicsWorld::Impl::Drop(Collider& collider) {
+    if (!collider.standalone_) return;
+    world.removeCollisionObject(&collider.standalone_->object);
+    collider.standalone_.reset();
+}
+
+// A static collider, or a trigger riding on `body`.
+std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collider& collider, Rigidbody* body) {
+    auto standalone = std::make_unique<Collider::Standalone>();
+    Transform& transform = collider.transform();
+    standalone->entry = {&collider.gameObject(), body, collider.isTrigger(), {&collider}};
+    standalone->shape = std::make_unique<CompoundShape>(standalone->entry.colliders, transform.lossyScale());
+    standalone->version = transform.version();
+
+    btCollisionObject& object = standalone->object;
+    object.setCollisionShape(&standalone->shape->compound);
+    object.setUserPointer(&standalone->entry);
+    int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setFriction(collider.material().friction);
+    object.setRestitution(collider.material().bounciness);
+    object.setWorldTransform(body ? body->body_->rigid->getWorldTransform() : ToBullet(PoseOf(transform)));
+    // A trigger on a body is looked at every step, even against sleeping bodies.
+    if (body) object.forceActivationState(DISABLE_DEACTIVATION);
+    world.addCollisionObject(&object);
+    return standalone;
+}
+
+void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
+    Rigidbody::Body& state = *body.body_;
+    btRigidBody& rigid = *state.rigid;
+    state.entry = {&body.gameObject(), &body, false, std::move(solid)};
+    state.shape = std::make_unique<CompoundShape>(state.entry.colliders, body.transform().lossyScale());
+    rigid.setCollisionShape(&state.shape->compound);
+    rigid.setUserPointer(&state.entry);
+
+    const PhysicsMaterial material = state.entry.colliders.empty() ? PhysicsMaterial{}
+                                                                    : state.entry.colliders.front()->material();
+    rigid.setFriction(material.friction);
+    rigid.setRestitution(material.bounciness);
+    rigid.setDamping(BulletDamping(body.drag()), BulletDamping(body.angularDrag()));
+    rigid.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    rigid.setLinearFactor(LinearFactor(body.constraints()));
+    rigid.setAngularFactor(AngularFactor(body.constraints()));
+    rigid.setGravity(body.useGravity() ? ToBullet(kGravity) : btVector3(0, 0, 0));
+
+    if (body.isKinematic()) {
+        // Bullet wants kinematic bodies massless, which marks them static as well.
+        rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+        rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.setMassProps(body.mass(), state.shape->LocalInertia(body.mass()));  // clears the static flag
+    }
+    rigid.updateInertiaTensor();
+    world.addRigidBody(&rigid);
+    state.inBullet = true;
+    // A rebuilt body wakes, so that its contacts are found again at the next step.
+    rigid.forceActivationState(body.isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rigid.setDeactivationTime(0.0f);
+}
+
+// ---- The step ---------------------------------------------------------------------------------
+
+// Brings Bullet up to date with transforms that code changed: scale rebuilds shapes, a pose
+// teleports the body or moves the static collider.
+void PhysicsWorld::Impl::SyncTransforms() {
+    // In order of first mention, so that Bullet sees the same sequence of changes every run.
+    std::vector<GameObject*> rebuild;
+    auto mark = [&rebuild](GameObject& object) {
+        if (std::find(rebuild.begin(), rebuild.end(), &object) == rebuild.end()) rebuild.push_back(&object);
+    };
+    auto rescaled = [](const Transform& transform, std::uint64_t version, const CompoundShape& shape) {
+        return transform.version() != version && transform.lossyScale() != shape.scale;
+    };
+    for (Rigidbody* body : bodies) {
+        if (matrixChanged || rescaled(body->transform(), body->body_->version, *body->body_->shape)) {
+            mark(body->gameObject());
+        }
+    }
+    for (Collider* collider : colliders) {
+        const Collider::Standalone* standalone = collider->standalone_.get();
+        if (matrixChanged || (standalone && rescaled(collider->transform(), standalone->version, *standalone->shape))) {
+            mark(collider->gameObject());
+        }
+    }
+    matrixChanged = false;
+    for (GameObject* object : rebuild) Rebuild(*object);
+
+    for (Rigidbody* body : bodies) {
+        if (body->transform().version() != body->body_->version) Teleport(*body);
+    }
+    for (Collider* collider : colliders) {
+        Collider::Standalone* standalone = collider->standalone_.get();
+        if (!standalone || standalone->entry.body) continue;
+        Transform& transform = collider->transform();
+        if (transform.version() == standalone->version) continue;
+        standalone->object.setWorldTransform(ToBullet(PoseOf(transform)));
+        standalone->version = transform.version();
+        world.updateSingleAabb(&standalone->object);
+    }
+}
+
+// Velocities are kept; a kinematic body jumps without sweeping.
+void PhysicsWorld::Impl::Teleport(Rigidbody& body) {
+    Rigidbody::Body& state = *body.body_;
+    const Pose pose = PoseOf(body.transform());
+    state.rigid->setWorldTransform(ToBullet(pose));
+    state.rigid->setInterpolationWorldTransform(ToBullet(pose));
+    state.rigid->updateInertiaTensor();
+    state.rigid->activate(true);
+    world.updateSingleAabb(state.rigid.get());
+    state.previous = state.current = pose;
+    state.version = body.transform().version();
+}
+
+void PhysicsWorld::Impl::PrepareStep(Rigidbody& body) {
+    Rigidbody::Body& state = *body.body_;
+    btRigidBody& rigid = *state.rigid;
+    state.previous = state.current;
+    state.stepVelocity = FromBullet(rigid.getLinearVelocity());
+    state.movedThisStep = body.movePosition_ || body.moveRotation_;
+    if (!state.movedThisStep) return;
+    const Pose target{body.movePosition_.value_or(state.current.position),
+                      body.moveRotation_.value_or(state.current.rotation)};
+    body.movePosition_.reset();
+    body.moveRotation_.reset();
+    // Bullet sweeps a kinematic body from its interpolation pose to its world pose over the step.
+    rigid.setWorldTransform(ToBullet(target));
+    if (!body.isKinematic()) {
+        rigid.setInterpolationWorldTransform(ToBullet(target));
+        rigid.updateInertiaTensor();
+        rigid.activate(true);
+    }
+}
+
+void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
+    Rigidbody::Body& state = *body.body_;
+    btRigidBody& rigid = *state.rigid;
+    if (body.isKinematic()) {
+        state.stepVelocity = FromBullet(rigid.getLinearVelocity());
+        if (!state.movedThisStep) return;
+    } else {
+        if (!rigid.isActive()) return;
+        const btScalar spin = rigid.getAngularVelocity().length();
+        if (spin > body.maxAngularVelocity()) {
+            rigid.setAngularVelocity(rigid.getAngularVelocity() * (body.maxAngularVelocity() / spin));
+        }
+    }
+    state.current = FromBullet(rigid.getWorldTransform());
+    body.transform().SetPositionAndRotation(state.current.position, state.current.rotation);
+    state.version = body.transform().version();
+}
+
+// ---- Contacts ---------------------------------------------------------------------------------
+
+Vector3 PhysicsWorld::Impl::StepVelocity(const Collider& collider) const {
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body ? body->body_->stepVelocity : Vector3{0.0f};
+}
+
+std::vector<PendingCall> PhysicsWorld::Impl::CollectCalls() {
+    std::map<PairKey, Touch> now;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        const WorldEntry& entry0 = EntryOf(manifold->getBody0());
+        const WorldEntry& entry1 = EntryOf(manifold->getBody1());
+        const btManifoldPoint& first = manifold->getContactPoint(0);
+        Collider* collider0 = entry0.ColliderAt(first.m_index0);
+        Collider* collider1 = entry1.ColliderAt(first.m_index1);
+        if (!collider0 || !collider1) continue;
+        const bool swapped = collider1->serial_ < collider0->serial_;
+        Touch& touch = now[swapped ? PairKey{collider1->serial_, collider0->serial_}
+                                   : PairKey{collider0->serial_, collider1->serial_}];
+        touch.a = swapped ? collider1 : collider0;
+        touch.b = swapped ? collider0 : collider1;
+        touch.trigger = entry0.trigger || entry1.trigger;
+        // Bullet's normal points out of body 1 towards body 0.
+        const float towardsA = swapped ? -1.0f : 1.0f;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            touch.contacts.push_back({FromBullet(point.getPositionWorldOnB()),
+                                      FromBullet(point.m_normalWorldOnB) * towardsA, point.getDistance()});
+        }
+    }
+
+    std::vector<PendingCall> calls;
+    for (const auto& [key, touch] : now) AddCalls(calls, touch, !touches.contains(key), false);
+    for (const auto& [key, touch] : touches) {
+        if (!now.contains(key)) AddCalls(calls, touch, false, true);
+    }
+    touches = std::move(now);
+    return calls;
+}
+
+// The calls of one touch, to `a`'s object and to `b`'s.
+void PhysicsWorld::Impl::AddCalls(std::vector<PendingCall>& calls, const Touch& touch, bool entering,
+                                  bool leaving) const {
+    if (touch.trigger) {
+        if (!entering && !leaving) return;
+        const Call call = entering ? Call::TriggerEnter : Call::TriggerExit;
+        calls.push_back({call, touch.a->gameObject(), touch.b, {}});
+        calls.push_back({call, touch.b->gameObject(), touch.a, {}});
+        return;
+    }
+    const Call call = entering ? Call::CollisionEnter : (leaving ? Call::CollisionExit : Call::CollisionStay);
+    auto seenBy = [&](Collider& self, Collider& other, float flip) {
+        Collision collision{&other, &other.gameObject(), other.attachedRigidbody(), {},
+                            StepVelocity(other) - StepVelocity(self)};
+        if (!leaving) {
+            collision.contacts = touch.contacts;
+            for (ContactPoint& contact : collision.contacts) contact.normal *= flip;
+        }
+        calls.push_back({call, self.gameObject(), other, std::move(collision)});
+    };
+    seenBy(*touch.a, *touch.b, 1.0f);
+    seenBy(*touch.b, *touch.a, -1.0f);
+}
+
+void PhysicsWorld::Impl::Deliver(const std::vector<PendingCall>& calls) {
+    for (const PendingCall& pending : calls) {
+        GameObject* receiver = pending.receiver.get();
+        Collider* other = pending.other.get();
+        if (!receiver || !other || !receiver->activeInHierarchy()) continue;
+        const std::vector<Behaviour*> behaviours = receiver->behaviours();  // handlers may add components
+        for (Behaviour* behaviour : behaviours) {
+            if (!behaviour->awoken() || !behaviour->isActiveAndEnabled()) continue;
+            switch (pending.call) {
+                case Call::CollisionEnter: behaviour->OnCollisionEnter(pending.collision); break;
+                case Call::CollisionStay: behaviour->OnCollisionStay(pending.collision); break;
+                case Call::CollisionExit: behaviour->OnCollisionExit(pending.collision); break;
+                case Call::TriggerEnter: behaviour->OnTriggerEnter(*other); break;
+                case Call::TriggerExit: behaviour->OnTriggerExit(*other); break;
+            }
+        }
+    }
+}
+
+// ---- PhysicsWorld -----------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep() {
+    Impl& w = *impl_;
+    w.SyncTransforms();
+    for (Rigidbody* body : w.bodies) w.PrepareStep(*body);
+    for (Collider* collider : w.colliders) {
+        Collider::Standalone* standalone = collider->standalone_.get();
+        if (standalone && standalone->entry.body) {
+            standalone->object.setWorldTransform(standalone->entry.body->body_->rigid->getWorldTransform());
+        }
+    }
+    w.world.stepSimulation(kStep, 0, kStep);
+    for (Rigidbody* body : w.bodies) w.FinishStep(*body);
+    w.lastStepTime = Time::timeAsDouble();
+    Impl::Deliver(w.CollectCalls());
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject& object) {
+    const bool inWorld =
+        std::any_of(impl_->colliders.begin(), impl_->colliders.end(),
+                    [&](const Collider* c) { return &c->gameObject() == &object; });
+    if (inWorld) impl_->Rebuild(object);
+}
+
+const LayerSettings& PhysicsWorld::layers() const { return impl_->layers; }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (impl_->layers.GetIgnoreLayerCollision(a, b) == ignore) return;
+    impl_->layers.IgnoreLayerCollision(a, b, ignore);
+    impl_->matrixChanged = true;
+}
+
+void PhysicsWorld::SetLayerName(int layer, std::string name) { impl_->layers.SetLayerName(layer, std::move(name)); }
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
+    const Vector3 direction = Normalized(ray.direction);
+    const float length = std::min(maxDistance, kLongestRay);
+    if (direction == Vector3{0.0f} || !(length > 0.0f)) return false;
+    impl_->SyncTransforms();
+    impl_->world.updateAabbs();
+
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.origin + direction * length);
+    NearestSolidHit nearest(layerMask);
+    impl_->world.rayTest(from, to, nearest);
+    if (!nearest.hasHit()) return false;
+
+    const WorldEntry& entry = EntryOf(nearest.m_collisionObject);
+    hit.distance = nearest.m_closestHitFraction * length;
+    hit.point = ray.origin + direction * hit.distance;
+    hit.normal = Normalized(FromBullet(nearest.normal));
+    hit.collider = entry.ColliderAt(nearest.child);
+    hit.rigidbody = entry.body;
+    hit.gameObject = entry.object;
+    return true;
+}
+
+float PhysicsWorld::InterpolationAlpha() const {
+    const double sinceStep = Time::timeAsDouble() - impl_->lastStepTime;
+    return std::clamp(static_cast<float>(sinceStep / kStep), 0.0f, 1.0f);
+}
+
+void PhysicsWorld::Join(Rigidbody& body) {
+    auto state = std::make_unique<Rigidbody::Body>();
+    const Pose pose = PoseOf(body.transform());
+    btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, nullptr);
+    info.m_startWorldTransform = ToBullet(pose);
+    state->rigid = std::make_unique<btRigidBody>(info);
+    state->rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);  // no gyroscopic term: torques act as written
+    if (!body.isKinematic()) {
+        state->rigid->setLinearVelocity(ToBullet(body.velocity_));
+        state->rigid->setAngularVelocity(ToBullet(body.angularVelocity_));
+    }
+    state->previous = state->current = pose;
+    state->version = body.transform().version();
+    body.body_ = std::move(state);
+    impl_->bodies.push_back(&body);
+    impl_->Rebuild(body.gameObject());
+}
+
+void PhysicsWorld::Leave(Rigidbody& body) {
+    if (!body.body_) return;
+    if (body.Simulated()) {
+        body.velocity_ = body.velocity();
+        body.angularVelocity_ = body.angularVelocity();
+    }
+    body.movePosition_.reset();
+    body.moveRotation_.reset();
+    if (body.body_->inBullet) impl_->world.removeRigidBody(body.body_->rigid.get());
+    std::erase(impl_->bodies, &body);
+    const auto state = std::move(body.body_);
+    impl_->Rebuild(body.gameObject());  // its colliders stay, as static ones
+}
+
+void PhysicsWorld::Join(Collider& collider) {
+    collider.inWorld_ = true;
+    collider.serial_ = impl_->nextSerial++;
+    impl_->colliders.push_back(&collider);
+    impl_->Rebuild(collider.gameObject());
+}
+
+void PhysicsWorld::Leave(Collider& collider) {
+    if (!collider.inWorld_) return;
+    collider.inWorld_ = false;
+    std::erase(impl_->colliders, &collider);
+    std::erase_if(impl_->touches, [&](const auto& entry) {
+        return entry.second.a == &collider || entry.second.b == &collider;
+    });
+    impl_->Rebuild(collider.gameObject());
+}
+
+void PhysicsWorld::Rebuild(GameObject& object) { impl_->Rebuild(object); }
+
+}  // namespace engine
