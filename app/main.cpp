@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -20,6 +21,18 @@ constexpr const char* kUsage =
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "mosaic-cubes: %s\n%s", message.c_str(), kUsage);
     return 2;
+}
+
+// The data assets: beside the binary when installed, else in the source tree it was built from.
+std::filesystem::path FindResources() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    for (const fs::path& candidate : {exe.parent_path() / "assets" / "resources",
+                                      exe.parent_path().parent_path() / "assets" / "resources"}) {
+        if (!ec && fs::is_directory(candidate)) return candidate;
+    }
+    return fs::path(MOSAIC_SOURCE_DIR) / "assets" / "resources";
 }
 
 int NotBuiltYet(const char* what) {
@@ -76,6 +89,7 @@ int main(int argc, char** argv) {
     if (!report.empty()) options.report = report;
     if (!screenshot.empty()) options.screenshot = screenshot;
     options.seedGiven = cli.count("--seed") > 0;
+    options.resourcesRoot = FindResources();
     if (options.bot) return NotBuiltYet("--bot");
     if (options.screenshot) return NotBuiltYet("--screenshot");
     if (!options.headless) return NotBuiltYet("the window");

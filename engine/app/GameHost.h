@@ -22,6 +22,7 @@ struct RunOptions {
     bool debug = false;
     std::optional<std::filesystem::path> screenshot;
     double frameSeconds = 1.0 / 60.0;  // the virtual clock's frame
+    std::filesystem::path resourcesRoot;  // where the data assets are
 };
 
 // What a game gives the runners: it builds its scene, may act before every frame (the bot),

@@ -11,6 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 
@@ -26,6 +30,16 @@ void InstallQuitSignals() {
 }
 
 int PrepareRun(const RunOptions& options) {
+    // The data folder comes first: when it cannot be used, nothing may be written anywhere.
+    if (const auto error = Application::InitDataFolder(options.dataDir)) {
+        std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
+        return 1;
+    }
+    const auto& folder = Application::persistentDataPath();
+    Application::SetHeadless(options.headless);
+    Prefs::Open(folder);
+    Analytics::Install<JsonLinesAnalytics>(folder / JsonLinesAnalytics::kFileName);
+    Resources::SetRoot(options.resourcesRoot);
     Random::InitState(options.seed);
     return 0;
 }

@@ -1,0 +1,229 @@
+#include "engine/app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/app/CanvasDrawing.h"
+#include "engine/app/Runner.h"
+#include "engine/app/SdlInputBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SceneGatherer.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kDefaultFrameRate = 60;
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "mosaic-cubes: %s: %s\n", what.c_str(), SDL_GetError());
+    return 1;
+}
+
+// SDL's video subsystem for the life of the run. Our own SIGINT/SIGTERM handlers stay in charge.
+struct SdlVideo {
+    bool ok;
+    SdlVideo() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+// The window and its GL context: 3.3 core, or ES 3.0 where core is not offered.
+struct GlWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool gles = false;
+
+    bool Open() {
+        window = SDL_CreateWindow("Mosaic Cubes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) return false;
+        for (const bool es : {false, true}) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+            context = SDL_GL_CreateContext(window);
+            gles = es;
+            if (context) return true;
+        }
+        return false;
+    }
+    ~GlWindow() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+void FollowDrawableSize(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+// Rigid bodies are shown between their last two physics steps, so motion looks smooth at any
+// frame rate while game code sees the simulated pose.
+DisplayPose InterpolatedBodies(Scene& scene) {
+    return [&scene](const GameObject& object, Vector3& position, Quaternion& rotation) {
+        const auto* body = object.GetComponent<Rigidbody>();
+        const auto* world = scene.FindService<PhysicsWorld>();
+        if (!body || !world || !body->isActiveAndEnabled()) return false;
+        const Pose pose = body->InterpolatedPose(world->InterpolationAlpha());
+        position = pose.position;
+        rotation = pose.rotation;
+        return true;
+    };
+}
+
+// The application's pacing wishes, applied when they change.
+class Pacing {
+public:
+    void Apply() {
+        const int vsync = Application::vSyncCount() > 0 ? 1 : 0;
+        if (vsync != vsync_) SDL_GL_SetSwapInterval(vsync_ = vsync);
+        const bool awake = Application::sleepTimeout() == Application::kNeverSleep;
+        if (awake != awake_) (awake_ = awake) ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    Clock::duration frameTime() const {
+        const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    }
+
+private:
+    int vsync_ = -1;
+    int awake_ = -1;
+};
+
+// How long frames take to make, sleep aside, for the log at the end of the run.
+struct FrameTimes {
+    double total = 0.0;
+    double worst = 0.0;
+    long long count = 0;
+    void Add(Clock::duration work) {
+        const double ms = std::chrono::duration<double, std::milli>(work).count();
+        total += ms;
+        worst = std::max(worst, ms);
+        ++count;
+    }
+};
+
+}  // namespace
+
+int RunWindow(GameHost& host, const RunOptions& options) {
+    SdlVideo video;
+    if (!video.ok) return Fail("cannot start SDL video");
+    GlWindow gl;
+    if (!gl.Open()) return Fail("cannot open a window with OpenGL 3.3");
+    FollowDrawableSize(gl.window);
+    RendererSettings settings;
+    settings.gles = gl.gles;
+    std::unique_ptr<GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<GlRenderer>(settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mosaic-cubes: cannot start the renderer: %s\n", e.what());
+        return 1;
+    }
+
+    const auto wallStart = Clock::now();
+    FrameLoop loop(host, options);
+    Scene& scene = loop.scene();
+    scene.GetService<AudioSystem>().UseDevice();
+    SdlInputBackend input(gl.window);
+    if (!options.bot) scene.GetService<InputSystem>().SetBackend(&input);
+    const DisplayPose poses = InterpolatedBodies(scene);
+
+    Pacing pacing;
+    FrameTimes times;
+    RenderList list;
+    bool running = true;
+    bool minimised = false;
+    auto last = Clock::now();
+    while (running && !quitRequested && !Application::quitRequested()) {
+        const auto frameStart = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type != SDL_WINDOWEVENT) {
+                input.Handle(event);
+                continue;
+            }
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised) loop.Pause(true);
+                    minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised) loop.Pause(false);
+                    minimised = false;
+                    last = Clock::now();  // the time away is not game time
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    FollowDrawableSize(gl.window);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!running) break;
+        if (minimised) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        pacing.Apply();
+        const auto now = Clock::now();
+        loop.Frame(std::chrono::duration<double>(now - last).count(),
+                   std::chrono::duration<double>(now - wallStart).count());
+        last = now;
+        GatherScene(scene, poses, list);
+        list.ui.Clear();
+        DrawCanvases(scene, list.ui);
+        renderer->Draw(list, Screen::width(), Screen::height());
+        SDL_GL_SwapWindow(gl.window);
+        times.Add(Clock::now() - frameStart);
+        if (options.seconds >= 0.0 && loop.gameSeconds() >= options.seconds) break;
+        std::this_thread::sleep_until(frameStart + pacing.frameTime());
+    }
+
+    int code = 0;
+    if (options.screenshot && loop.frames() > 0) {
+        // The last frame again, into the back buffer, where it can be read.
+        renderer->Draw(list, Screen::width(), Screen::height());
+        if (!WritePng(*options.screenshot, Screen::width(), Screen::height(),
+                      renderer->ReadPixels(Screen::width(), Screen::height()))) {
+            std::fprintf(stderr, "mosaic-cubes: cannot write the screenshot %s\n", options.screenshot->c_str());
+            code = 1;
+        }
+    }
+    if (times.count > 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, "window: %lld frames, %.2f ms of work per frame on average, %.2f ms at most",
+                      times.count, times.total / static_cast<double>(times.count), times.worst);
+        Log::Info(line);
+    }
+    loop.Quit();
+    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    if (!loop.WriteReport(wall)) code = 1;
+    scene.GetService<InputSystem>().SetBackend(nullptr);
+    return code;
+}
+
+}  // namespace engine
