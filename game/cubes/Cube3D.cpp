@@ -1,0 +1,229 @@
+#include "game/cubes/Cube3D.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/board/Level.h"
+#include "game/cubes/CollapsingCube.h"
+#include "game/cubes/CubePresets.h"
+#include "game/cubes/CubeTexts.h"
+#include "game/cubes/CubesMovementSystem.h"
+#include "game/cubes/ObjectTapCatcher.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float kBoardWatchPeriod = 2.0f;
+constexpr float kShotSpin = 60.0f;
+constexpr float kPopInScale = 1.55f;
+constexpr float kPopInDuration = 0.2f;
+constexpr float kMergeGrowScale = 1.2f;
+const engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
+
+}  // namespace
+
+void Cube3D::Awake() {
+    texts = gameObject().GetComponentInChildren<CubeTexts>();
+    rb = GetComponent<engine::Rigidbody>();
+    objectTapCatcher = GetComponent<ObjectTapCatcher>();
+    defaultScale = transform().localScale();
+}
+
+void Cube3D::Start() {
+    objectTapCatcher->OnDown.Add(this, &Cube3D::RaiseCatch);
+    objectTapCatcher->OnUp.Add(this, &Cube3D::RaiseRelease);
+    Init();
+    StartRoutine(WatchBoard());
+}
+
+void Cube3D::RaiseCatch() { Controllers::Events->OnCatch.Invoke(this); }
+
+void Cube3D::RaiseRelease() { Controllers::Events->OnRelease.Invoke(this); }
+
+void Cube3D::Init() {
+    for (const auto& renderer : renderersBody) {
+        if (renderer) renderer->SetSharedMaterial(Data::CubePresets->GetMaterialByNumber(number));
+    }
+    texts->SetNumber(number);
+    if (IsBornOfMerging) {
+        state = TypeState::Idle;
+        StartRoutine(CubeScale(defaultScale.x * kPopInScale, kPopInDuration));
+    }
+}
+
+engine::Routine Cube3D::CubeScale(float size, float duration) {
+    engine::Tweens::Kill(transform());
+    engine::Tweens::Scale(transform(), size, duration);
+    co_await engine::Wait{duration};
+    engine::Tweens::Scale(transform(), defaultScale.x, kPopInDuration);
+}
+
+// A cube that fell through or was thrown over a side is dropped from play.
+engine::Routine Cube3D::WatchBoard() {
+    do {
+        co_await engine::Wait{kBoardWatchPeriod};
+    } while (OnBoard(transform().position()));
+    if (Controllers::Level) {
+        auto& cubes = Controllers::Level->cubes;
+        if (const auto it = std::find(cubes.begin(), cubes.end(), this); it != cubes.end()) cubes.erase(it);
+    }
+    engine::Scene::Current().Destroy(gameObject());
+}
+
+bool Cube3D::OnBoard(engine::Vector3 position) const {
+    return position.y > -5.0f && position.x >= -4.5f && position.x <= 4.5f && position.z >= -1.0f &&
+           position.z <= 13.0f;
+}
+
+void Cube3D::FixedUpdate() {
+    if (state != TypeState::Idle) return;
+    const engine::Vector3 velocity = rb->velocity();
+    if (velocity.y < -0.1f) {
+        rb->AddForce({0.0f, -Data::GameSettings->gravityBoosterForCubes, 0.0f}, engine::ForceMode::Force);
+    } else if (velocity.y > Data::GameSettings->maxVelocityY) {
+        rb->SetVelocity({velocity.x, Data::GameSettings->maxVelocityY, velocity.z});
+    }
+}
+
+void Cube3D::SetKinematic(bool value) {
+    if (rb->isKinematic() != value) rb->SetKinematic(value);
+}
+
+void Cube3D::Shot(float fireForce) {
+    SetKinematic(false);
+    const engine::Vector3 direction = engine::Normalized(forwardPoint->position() - transform().position());
+    rb->AddForce(direction * fireForce * rb->mass(), engine::ForceMode::Force);
+    const float spinX = engine::Random::Range(-kShotSpin, kShotSpin);
+    const float spinY = engine::Random::Range(-kShotSpin, kShotSpin);
+    const float spinZ = engine::Random::Range(-kShotSpin, kShotSpin);
+    rb->AddTorque({spinX, spinY, spinZ}, engine::ForceMode::Force);
+    StartRoutine(FinishShot(0.5f));
+}
+
+// Start for half a second whatever the delay, then Shot for twice the delay.
+engine::Routine Cube3D::FinishShot(float delay) {
+    co_await engine::Wait{0.5f};
+    state = TypeState::Shot;
+    co_await engine::Wait{2.0f * delay};
+    if (state == TypeState::Shot) state = TypeState::Idle;
+}
+
+void Cube3D::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag("BarrierTrigger")) transform().SetPosition(kBarrierReturnPoint);
+}
+
+void Cube3D::OnCollisionEnter(const engine::Collision& collision) {
+    if (GameController::GameState() == TypeGameState::Pause) return;
+    if (state == TypeState::Start || state == TypeState::Merger || state == TypeState::Catched) return;
+
+    Cube3D* partner = collision.gameObject->GetComponent<Cube3D>();
+    const bool partnerCanMerge = partner && (partner->state == TypeState::Shot || partner->state == TypeState::Idle ||
+                                             partner->state == TypeState::Catched);
+    if (partnerCanMerge && partner->number == number) {
+        MergeWith(*partner);
+        return;
+    }
+    Controllers::Audio->PlayCubeHit(Pellimor::SoundNames::cube_hit);
+    if (state == TypeState::Shot && partner) state = TypeState::Idle;
+}
+
+// Both cubes turn Merger at once, so the partner's own report of this contact is ignored.
+void Cube3D::MergeWith(Cube3D& partner) {
+    if (partner.state == TypeState::Catched) Controllers::CubesMovementSystem->ResetCatch();
+    Controllers::Audio->PlayCubeHit(Pellimor::SoundNames::rising_combo);
+    const engine::Vector3 midpoint = (transform().position() + partner.transform().position()) * 0.5f;
+    Merger(midpoint, &partner);
+    partner.Merger(midpoint, this);
+    // Real time, so a change of the time scale does not stretch the merge.
+    engine::Tweens::DelayedCall(durationMerge, [self = engine::Ref<Cube3D>(this), other = engine::Ref<Cube3D>(partner)] {
+        Controllers::Events->OnMergerCubes.Invoke(self.get(), other.get());
+    });
+}
+
+void Cube3D::Merger(engine::Vector3 position, Cube3D*) {
+    state = TypeState::Merger;
+    SetKinematic(true);
+    gameObject().SetLayer(engine::Physics::NameToLayer(Constants::LayerCubesMergerName));
+    KillTweens();
+    startScaleTime = durationMerge / 3.0f;
+    sequence = engine::Tweens::Sequence();
+    sequence.Append(engine::Tweens::LookAt(transform(), position, durationMerge * 0.5f).SetEase(engine::Ease::OutFlash))
+        .Join(engine::Tweens::Move(transform(), position, durationMerge).SetEase(engine::Ease::InFlash))
+        .Insert(startScaleTime, engine::Tweens::Scale(transform(), defaultScale.x * kMergeGrowScale, durationMerge));
+    for (const auto& renderer : renderersBody) {
+        if (!renderer || !renderer->material()) continue;
+        engine::Tweens::To(
+            *renderer, [](engine::MeshRenderer& r) { return r.material()->color; },
+            [](engine::MeshRenderer& r, engine::Color color) { r.material()->color = color; }, endMaterial,
+            durationMerge * 1.2f);
+    }
+}
+
+void Cube3D::Die(bool isCreateCollapsingCube) {
+    const GameSettings& settings = *Data::GameSettings;
+    if (isCreateCollapsingCube && settings.UseCollapsingCube) {
+        CollapsingCube* collapsing = engine::Scene::Current().Instantiate(
+            settings.collapsingCubeTemplate, transform().position(), transform().rotation());
+        if (collapsing) collapsing->SetMaterial(Data::CubePresets->GetMaterialByNumber(number));
+    }
+    engine::Scene::Current().Destroy(gameObject());
+}
+
+bool Cube3D::CanBeTarget() const { return state == TypeState::Idle && !clearing; }
+
+void Cube3D::GoToStartPosition(engine::Vector3 position, std::function<void()> callback) {
+    SetKinematic(true);
+    KillTweens();
+    sequence = engine::Tweens::Sequence();
+    sequence.AppendInterval(0.1f)
+        .Append(engine::Tweens::Move(transform(), position, 0.15f).SetEase(engine::Ease::OutFlash))
+        .AppendCallback([this, callback = std::move(callback)] {
+            SetKinematic(false);
+            if (callback) callback();
+        });
+}
+
+void Cube3D::MovePosition(engine::Vector3 destination) { rb->MovePosition(destination); }
+
+void Cube3D::Pause(bool pause) {
+    if (pause) {
+        SetKinematic(true);
+        savedSpeed = rb->velocity();
+        savedAngularSpeed = rb->angularVelocity();
+    } else {
+        SetKinematic(false);
+        rb->SetVelocity(savedSpeed);
+        rb->SetAngularVelocity(savedAngularSpeed);
+    }
+}
+
+void Cube3D::KillTweens() {
+    engine::Tweens::Kill(transform());
+    sequence.Kill();
+}
+
+void Cube3D::OnDestroy() {
+    if (objectTapCatcher) {
+        objectTapCatcher->OnDown.Remove(this, &Cube3D::RaiseCatch);
+        objectTapCatcher->OnUp.Remove(this, &Cube3D::RaiseRelease);
+    }
+    KillTweens();
+}
+
+}  // namespace Korvane
