@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Korvane {
+
+// The numbered cube every level makes (register it as a template and give it to the level):
+//   root "Cube3D", tag "Cube3D": Rigidbody, BoxCollider (1 x 1 x 1), ObjectTapCatcher, Cube3D
+//     "Body": MeshRenderer (rounded cube), the one entry of renderersBody
+//     "Texts": CubeTexts
+//       "Label" x 6: TextMesh on each face, just outside it, upright
+//     "ForwardPoint": one unit ahead (local +z), the shot direction
+void BuildCubeTemplate(engine::GameObject& root);
+
+// The broken-up cube a merge leaves (GameSettings' collapsingCubeTemplate):
+//   root "CollapsingCube": CollapsingCube
+//     "Piece" x 8: half-size rounded cubes with a Rigidbody and a BoxCollider each, on the
+//     "CubesMerger" layer so they never shove the cubes in play about
+void BuildCollapsingCubeTemplate(engine::GameObject& root);
+
+}  // namespace Korvane
