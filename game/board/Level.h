@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace Korvane {
+
+class Cube3D;
+class CubeSetConfig;
+class SpawnPoint;
+struct LevelData;
+
+// The board: the numbered cubes in play, their creation at the spawn points and firing, the
+// restored board of a save, the score, the merging of equal pairs and the refills that fire new
+// cubes whenever the board runs out of pairs.
+class Level : public engine::Behaviour {
+public:
+    // Set in the template.
+    std::shared_ptr<CubeSetConfig> cubeSet;
+    engine::Template<Cube3D> cubeTemplate;
+    std::vector<engine::Ref<SpawnPoint>> spawnPoints;  // at least one
+    float powerFactor = 2.0f;                          // scale of a merged cube's random jump
+    std::vector<engine::Ref<Cube3D>> installedCubes;   // placed in the template in advance
+
+    // Every cube in play, in order of addition.
+    std::vector<engine::Ref<Cube3D>> cubes;
+    engine::Ref<SpawnPoint> currentSpawnPoint;
+    int cubeLastNumber = 0;  // of the last cube made at a spawn point
+    engine::Ref<Cube3D> cubeNew;
+    bool isAddingCubes = false;  // a refill is running
+    bool isTutorial = false;
+    engine::RoutineHandle checkPairsRoutine;
+    engine::RoutineHandle addCubesSlowlyRoutine;
+
+    int score() const { return _score; }
+    // Raises ChangedScore; a score within 2 of the largest int no longer changes.
+    void SetScore(int value);
+
+    // Starts the pair check.
+    void Load();
+    void Reset();
+    void LoadLevel(const LevelData& levelData);
+    // Drops a cube of `number` just above `position`.
+    void CreateCubeByNumber(int number, engine::Vector3 position);
+    void ToggleCubePhysics(bool physicsIsOn);
+    // Makes and fires one cube; 0 lets the spawn lists choose its number.
+    void AddOneCube(int number);
+    void AddCube(Cube3D* cube);
+
+    void OnMergerCubesHandler(Cube3D* cube1, Cube3D* cube2);
+    // The nearest idle, uncleared cube of `number`, within 1000 units; none if there is none.
+    Cube3D* GetNearestCubeByNumber(engine::Vector3 pos, int number) const;
+    engine::Vector3 GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D& toCube) const;
+    // False when the board holds too few cubes or no two cubes of one number.
+    bool AreTherePairs() const;
+    // One batch of random cubes, for a debug control.
+    engine::Routine AddCubes();
+    void AddCubes(int amount, bool first);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetupCubeSetConfig();
+    void ClearCubes(bool clearAll);
+    void SetSpawnPoint();
+    void CreateCube(int number);
+    void FireCube();
+    int GetRandomCube() const;
+    std::vector<int> GetCubeNumbers() const;
+    Cube3D& MakeCube(int number);
+    void RemoveCube(Cube3D* cube);
+
+    engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
+    void AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
+    void CreateAdditionalMergeEffect(engine::Vector3 position);
+    void UpdateRecord(int newNumber);
+    engine::Routine CheckPairs();
+    engine::Routine Refill();
+    // `count` cubes, `delayAddCubes` apart, numbered by `nextNumber`.
+    engine::Routine FireCubes(int count, std::function<int()> nextNumber);
+    engine::Routine AddCubesSlowly(int amount, float delay);
+
+    int _score = 0;
+    std::vector<engine::Ref<SpawnPoint>> tempSpawnPoints;  // not yet used in this cycle
+    int index = 0;
+};
+
+}  // namespace Korvane
