@@ -1,0 +1,22 @@
+#include "game/save/SaveController.h"
+
+#include "game/board/Level.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/save/LevelDataSerializer.h"
+
+namespace Korvane {
+
+void SaveController::Awake() { Controllers::Save = this; }
+
+std::optional<std::string> SaveController::SaveLevel(const Level& level) {
+    return levelSaver.Save(LevelDataSerializer::Serialize(level), Constants::LEVEL_SAVE_FILE);
+}
+
+void SaveController::LoadLevel() { Controllers::Level->LoadLevel(levelSaver.Load(Constants::LEVEL_SAVE_FILE)); }
+
+bool SaveController::HasLevelSave() const { return levelSaver.HasSaveFile(Constants::LEVEL_SAVE_FILE); }
+
+void SaveController::DeleteLevelSave() { levelSaver.DeleteSaveFile(Constants::LEVEL_SAVE_FILE); }
+
+}  // namespace Korvane

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Korvane {
+
+// The animated hand of the first run: it shows picking a cube up and letting it go, over and
+// over, until the player first touches the screen.
+class HandTutorial : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> root;
+    engine::Ref<engine::Transform> hand_root;
+    engine::Ref<engine::Transform> circle;
+    // Where the hand presses (0) and where it lets go (1).
+    std::vector<engine::Ref<engine::Transform>> points;
+    bool active = false;
+    int currentPoint = 0;
+    float durationMove = 1.0f;
+    bool isChangedDirection = false;
+    engine::Sequence mySequence;
+
+    void TurnOn();
+    void TurnOff();
+    void Move();
+    void NextPoint();
+    void EndNextPoint();
+
+    void Update() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,54 @@
+#include "game/tutorial/Tutorial.h"
+
+#include "engine/core/Scene.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/board/Level.h"
+#include "game/frame/Controllers.h"
+#include "game/tutorial/HandTutorial.h"
+#include "game/tutorial/MessagesTutorial.h"
+
+namespace Korvane {
+
+void Tutorial::SetIsTutorial(bool value) {
+    if (value) {
+        handTutorial->TurnOn();
+        Controllers::Level->isTutorial = true;
+    }
+    isTutorial = value;
+}
+
+void Tutorial::Reset() {
+    currentMessages = 0;
+    currentStep = -1;
+}
+
+void Tutorial::NextStep() {
+    const int step = currentStep < 0 ? 0 : currentStep + 1;
+    currentStep = step;
+    if (step >= static_cast<int>(listNumbersStep.size()) - 1) {
+        isTutorial = false;
+        AnalyticsController::Instance->ReportTutorialCompleted(true);
+    }
+    Init(listNumbersStep[static_cast<std::size_t>(step)].ListNumbers);
+}
+
+int Tutorial::GetCountNumbersStep() const {
+    return static_cast<int>(listNumbersStep[static_cast<std::size_t>(currentStep)].ListNumbers.size());
+}
+
+int Tutorial::GetNextNumberCube() {
+    const int number = currentListNumbers.front();
+    currentListNumbers.pop_front();
+    return number;
+}
+
+void Tutorial::Init(const std::vector<int>& list) { currentListNumbers.assign(list.begin(), list.end()); }
+
+void Tutorial::CreateMessagesTutorial() {
+    // Once every panel has been shown there is nothing left to open.
+    if (currentMessages >= static_cast<int>(messages.size())) return;
+    gameObject().scene().Instantiate(messages[static_cast<std::size_t>(currentMessages)], parentMessagesTutorial.get());
+    currentMessages += 1;
+}
+
+}  // namespace Korvane
