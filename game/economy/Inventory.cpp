@@ -1,0 +1,90 @@
+#include "game/economy/Inventory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/EventController.h"
+
+namespace Korvane {
+
+void Inventory::AddCoins(int value) {
+    // The balance stops at the largest int instead of wrapping round to a debt.
+    const std::int64_t balance = std::int64_t{Coins} + value;
+    Coins = static_cast<int>(std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    Controllers::Events->ChangedCoins.Invoke(std::to_string(value));
+}
+
+void Inventory::ResetCounter(TypesCounters type) {
+    switch (type) {
+        case TypesCounters::Coins:
+            Coins = 0;
+            Controllers::Events->ChangedCoins.Invoke("0");
+            Controllers::Events->ChestIsEmpty.Invoke();
+            break;
+        case TypesCounters::FireNumber:
+            fireNumber = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Inventory::IncreaseCounter(TypesCounters type) {
+    if (type == TypesCounters::FireNumber) ++fireNumber;
+}
+
+bool Inventory::CheckItemByName(std::string_view itemName) const {
+    return std::ranges::any_of(items, [itemName](const RewardItem& item) { return item.ItemName == itemName; });
+}
+
+int Inventory::GetCountItemByName() const {
+    const auto found = std::ranges::find_if(items, [this](const RewardItem& item) { return item.ItemName == name; });
+    return found == items.end() ? 0 : found->count;
+}
+
+void Inventory::Save() const {
+    engine::Prefs::SetInt(Constants::KeyEnergy, Energy);
+    engine::Prefs::SetInt(Constants::KeyCrystals, Crystals);
+    engine::Prefs::SetInt(Constants::KeyCoins, Coins);
+    engine::Prefs::SetInt(Constants::KeyFireNumber, fireNumber);
+    Statistics.Save();
+}
+
+void Inventory::Load() {
+    Energy = engine::Prefs::GetInt(Constants::KeyEnergy, MaximumValues.MaxEnergy);
+    Crystals = engine::Prefs::GetInt(Constants::KeyCrystals, 0);
+    Coins = engine::Prefs::GetInt(Constants::KeyCoins, 0);
+    fireNumber = engine::Prefs::GetInt(Constants::KeyFireNumber, 0);
+    Statistics.Load();
+}
+
+void Inventory::ResetData() {
+    for (const char* key : {Constants::KeyEnergy, Constants::KeyCrystals, Constants::KeyCoins, Constants::KeyFireNumber}) {
+        if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
+    }
+    engine::Log::Info("Inventory data reset complete");
+    Energy = 5;
+    Crystals = 0;
+    Coins = 0;
+    fireNumber = 0;
+    Statistics.Reset();
+}
+
+void from_json(const nlohmann::json& json, Inventory& inventory) {
+    inventory.name = json.value("name", inventory.name);
+    inventory.items = json.value("items", inventory.items);
+    inventory.Energy = json.value("Energy", inventory.Energy);
+    inventory.Crystals = json.value("Crystals", inventory.Crystals);
+    inventory.Coins = json.value("Coins", inventory.Coins);
+    inventory.fireNumber = json.value("FireNumber", inventory.fireNumber);
+    inventory.MaximumValues = json.value("MaximumValues", inventory.MaximumValues);
+    inventory.Statistics = json.value("Statistics", inventory.Statistics);
+}
+
+}  // namespace Korvane

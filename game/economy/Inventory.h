@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/economy/RewardItem.h"
+#include "game/economy/Statistics.h"
+#include "game/economy/TypesCounters.h"
+#include "game/frame/MaximumValues.h"
+
+namespace Korvane {
+
+// The player's wallet and tally: currencies, the fire count and the long-term statistics, kept in
+// memory during play and in the preferences store between runs.
+class Inventory {
+public:
+    static constexpr std::string_view kResourceType = "Inventory";
+
+    // The asset's own name, which the item look-up compares with.
+    std::string name = "Inventory";
+    std::vector<RewardItem> items;
+    int Energy = 5;
+    int Crystals = 0;
+    int Coins = 0;
+    Korvane::MaximumValues MaximumValues;
+    Korvane::Statistics Statistics;
+
+    // Cubes made at the spawn points so far; it steers the numbers of new cubes.
+    int FireNumber() const { return fireNumber; }
+    void SetFireNumber(int value) { fireNumber = value; }
+
+    // Tells the listeners the amount added, not the new balance.
+    void AddCoins(int value);
+    void ResetCounter(TypesCounters type);
+    void IncreaseCounter(TypesCounters type);
+    bool CheckItemByName(std::string_view itemName) const;
+    int GetCountItemByName() const;
+
+    void Save() const;
+    void Load();
+    void ResetData();
+
+private:
+    friend void from_json(const nlohmann::json& json, Inventory& inventory);
+
+    int fireNumber = 0;
+};
+
+void from_json(const nlohmann::json& json, Inventory& inventory);
+
+}  // namespace Korvane

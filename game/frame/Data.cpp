@@ -1,0 +1,60 @@
+#include "game/frame/Data.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "game/board/QueueEmissionCubes.h"
+#include "game/cubes/CubePresets.h"
+#include "game/economy/Inventory.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+#include "game/frame/PlayerState.h"
+
+namespace Korvane {
+namespace {
+
+// Cameras may not have been enabled yet while the scene wakes, so the tag is looked at as well.
+engine::Camera* FindMainCamera(const engine::Scene& scene) {
+    if (engine::Camera* camera = engine::Camera::main()) return camera;
+    const engine::GameObject* tagged = scene.FindWithTag("MainCamera");
+    return tagged ? tagged->GetComponent<engine::Camera>() : nullptr;
+}
+
+}  // namespace
+
+void Data::Awake() {
+    Controllers::Events = std::make_shared<EventController>();
+
+    const engine::Scene& scene = gameObject().scene();
+    Camera = FindMainCamera(scene);
+    engine::GameObject* runtime = scene.Find("Runtime");
+    Runtime = runtime ? &runtime->transform() : nullptr;
+
+    GameSettings = engine::Resources::Load<Korvane::GameSettings>("GameSettings");
+    PlayerState = engine::Resources::Load<Korvane::PlayerState>("PlayerState");
+    CubePresets = engine::Resources::Load<Korvane::CubePresets>("CubePresets");
+    QueueEmissionCubes = engine::Resources::Load<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
+    Inventory = engine::Resources::Load<Korvane::Inventory>("Inventory");
+
+    CubePresets->SetupAmountSteps();
+    GameSettings->Load();
+    IsFirstStart = GameSettings->IsFirstStart();
+    engine::Log::Info(std::string("IsFirstStart = ") + (IsFirstStart ? "True" : "False"));
+}
+
+void Data::Start() {
+    PlayerState->Load();
+    Inventory->Load();
+    QueueEmissionCubes->Load();
+    Inventory->Statistics.IncreaseCounter(TypesCounters::CounterSessions, 1);
+    Controllers::Game->Initiation();
+}
+
+}  // namespace Korvane
