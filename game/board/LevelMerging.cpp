@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/board/Level.h"
+#include "game/board/NumbersSpawner.h"
+#include "game/board/QueueEmissionCubes.h"
+#include "game/cubes/Cube3D.h"
+#include "game/cubes/CubePresets.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/MultiplierController.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+#include "game/tutorial/Tutorial.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float kPairCheckPeriod = 2.0f;
+// Targets further than this are not jumped at.
+constexpr float kJumpReach = 1000.0f;
+// A record at most this much below the new number still opens the record window.
+constexpr int kRecordWindowMargin = 3;
+// The slow adding's stand-in for the designed delay between two cubes.
+constexpr float kDefaultAddDelay = 0.15f;
+
+// Merge values and the score stop at the largest int instead of wrapping.
+int SaturatedInt(std::int64_t value) {
+    return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+}
+
+bool Paused() { return GameController::GameState() == TypeGameState::Pause; }
+
+}  // namespace
+
+void Level::OnMergerCubesHandler(Cube3D* cube1, Cube3D* cube2) {
+    Controllers::Multiplier->CoinMultiplierBoost();
+    StartRoutine(MergerCubes(cube1, cube2));
+}
+
+engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2) {
+    while (Paused()) co_await engine::NextFrame();
+    if (!cube1 || !cube2) co_return;
+
+    const int n = cube1->number;
+    const engine::Vector3 p1 = cube1->transform().position();
+    const engine::Vector3 p2 = cube2->transform().position();
+    const int newNumber = Data::CubePresets->GetMergeIntoByNumber(n);
+    AddJumpingCubeByNumber(newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
+    Data::Inventory->Statistics.IncreaseCounter(TypesCounters::MergesMade, 1);
+
+    const int value = SaturatedInt(std::int64_t{n} * Controllers::Multiplier->Multiplier());
+    Controllers::NumbersSpawner->Spawn(value, p1, [level = engine::Ref<Level>(this), value] {
+        if (!level) return;
+        level->SetScore(SaturatedInt(std::int64_t{level->score()} + value));
+        Controllers::Events->OnChangedSliceCounter.Invoke(value);
+    });
+
+    UpdateRecord(newNumber);
+
+    RemoveCube(cube1.get());
+    RemoveCube(cube2.get());
+    cube1->Die(true);
+    cube2->Die(false);
+    Controllers::Events->ChangedField.Invoke();
+}
+
+void Level::UpdateRecord(int newNumber) {
+    GameSettings& settings = *Data::GameSettings;
+    Statistics& statistics = Data::Inventory->Statistics;
+    const bool bigEnough = newNumber >= settings.minCubeForRecord;
+    if (statistics.RecordBreakingCube() < newNumber) {
+        if (bigEnough) {
+            Controllers::Audio->Play(Pellimor::SoundNames::next_number_achived);
+            settings.isNewRecord = true;
+        }
+        statistics.NewRecordBreakingCube(newNumber);
+        Controllers::Events->OnUpdateRecord.Invoke();
+    }
+}
+
+void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion) {
+    Cube3D& cube = *gameObject().scene().Instantiate(cubeTemplate, newPos, quaternion, &transform());
+    cube.transform().SetPosition(newPos);
+    cube.number = number;
+    cube.IsBornOfMerging = true;
+
+    const GameSettings& settings = *Data::GameSettings;
+    const float m = cube.rb->mass();
+    const float pf = powerFactor;
+    const float fx = engine::Random::Range(-30.0f * pf, 30.0f * pf);
+    const float fz = engine::Random::Range(60.0f * pf, 120.0f * pf);
+    const float tx = engine::Random::Range(-60.0f * pf, 60.0f * pf);
+    const float ty = engine::Random::Range(-60.0f * pf, 60.0f * pf);
+    const float tz = engine::Random::Range(-60.0f * pf, 60.0f * pf);
+    engine::Vector3 force{fx * m, 400.0f * pf * m, fz * m};
+    if (settings.useJumpToTarget) {
+        if (const Cube3D* target = GetNearestCubeByNumber(newPos, number)) force = GetJumpForceToTarget(cube, *target);
+    }
+    cube.rb->AddForce(force, engine::ForceMode::Force);
+    cube.rb->AddTorque({tx, ty, tz}, engine::ForceMode::Force);
+    AddCube(&cube);
+
+    gameObject().scene().Instantiate(settings.GetMergeEffectTemplate(), &cube.transform());
+    if (settings.useAdditionalMergeEffect && Controllers::Multiplier->Multiplier() > 2) {
+        CreateAdditionalMergeEffect(newPos);
+    }
+    if (settings.IsVibra) engine::Haptics::Instance().MediumImpact();
+}
+
+Cube3D* Level::GetNearestCubeByNumber(engine::Vector3 pos, int number) const {
+    Cube3D* nearest = nullptr;
+    float nearestDistance = kJumpReach;
+    for (const auto& candidate : cubes) {
+        Cube3D* cube = candidate.get();
+        if (!cube || cube->state != Cube3D::TypeState::Idle || cube->clearing || cube->number != number) continue;
+        const float distance = glm::distance(pos, cube->transform().position());
+        if (distance < nearestDistance) {
+            nearest = cube;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+engine::Vector3 Level::GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D& toCube) const {
+    const engine::Vector3 d = toCube.transform().position() - fromCube.transform().position();
+    const JumpForceSettings& factors = Data::GameSettings->jumpForceSettings;
+    return {d.x * factors.directioX, factors.directioY, d.z * factors.directioZ};
+}
+
+// A face that rises over the merge at high multipliers, then sinks and shrinks away.
+void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
+    constexpr float kRise = 0.7f;
+    constexpr float kSink = 0.45f;
+    constexpr float kLifeTime = 3.0f;
+    Controllers::Audio->Play(Pellimor::SoundNames::emoji);
+    engine::Scene& scene = gameObject().scene();
+    engine::GameObject& effect = scene.Instantiate(Data::GameSettings->GetAdditionalMergeEffect(), &transform());
+    engine::Transform& t = effect.transform();
+    t.SetPosition(position + engine::Vector3{0.0f, 2.0f, 0.0f});
+    engine::Tweens::MoveY(t, 5.5f, kRise);
+    engine::Tweens::Scale(t, 1.15f, kRise);
+    engine::Tweens::DelayedCall(kRise, [effectTransform = engine::Ref<engine::Transform>(t)] {
+        if (!effectTransform) return;
+        engine::Tweens::MoveY(*effectTransform, 2.0f, kSink);
+        engine::Tweens::Scale(*effectTransform, 0.0f, kSink);
+    });
+    scene.Destroy(effect, kLifeTime);
+}
+
+bool Level::AreTherePairs() const {
+    if (static_cast<int>(cubes.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+        for (std::size_t j = i + 1; j < cubes.size(); ++j) {
+            if (cubes[i] && cubes[j] && cubes[i]->number == cubes[j]->number) return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine Level::CheckPairs() {
+    co_await engine::Wait{kPairCheckPeriod};
+    for (;;) {
+        while (Paused()) co_await engine::NextFrame();
+        if (!AreTherePairs() && !isAddingCubes) co_await Refill();
+        co_await engine::Wait{kPairCheckPeriod};
+    }
+}
+
+// The count is taken once, before the first cube; a pause does not stop a refill that has begun.
+engine::Routine Level::Refill() {
+    isAddingCubes = true;
+    Tutorial* tutorial = Tutorial::instance.get();
+    if (tutorial && tutorial->IsTutorial()) {
+        tutorial->NextStep();
+        co_await FireCubes(tutorial->GetCountNumbersStep(), [tutorial] { return tutorial->GetNextNumberCube(); });
+    } else if (Data::GameSettings->UseCustomQueue) {
+        QueueEmissionCubes* queue = Data::QueueEmissionCubes.get();
+        co_await FireCubes(queue->GetCountNumbers(), [queue] { return queue->GetNextNumberCube(); });
+    } else {
+        co_await FireCubes(Data::GameSettings->numberOfCubesToAdd, [] { return 0; });
+    }
+    isAddingCubes = false;
+}
+
+engine::Routine Level::FireCubes(int count, std::function<int()> nextNumber) {
+    // The debug batch runs on another owner, which may outlive this level.
+    const engine::Ref<Level> self = this;
+    for (int i = 0; i < count; ++i) {
+        co_await engine::Wait{Data::GameSettings->delayAddCubes};
+        if (!self) co_return;
+        AddOneCube(nextNumber());
+    }
+}
+
+engine::Routine Level::AddCubes() {
+    co_await FireCubes(Data::GameSettings->numberOfCubesToAdd, [] { return 0; });
+}
+
+void Level::AddCubes(int amount, [[maybe_unused]] bool first) {
+    addCubesSlowlyRoutine = StartRoutine(AddCubesSlowly(amount, kDefaultAddDelay));
+}
+
+engine::Routine Level::AddCubesSlowly(int amount, float delay) {
+    co_await engine::NextFrame();
+    if (delay == kDefaultAddDelay) delay = Data::GameSettings->delayAddCubes;
+    if (isAddingCubes) co_return;
+    isAddingCubes = true;
+    for (int i = 0; i < amount; ++i) {
+        co_await engine::Wait{delay};
+        while (Paused()) co_await engine::NextFrame();
+        AddOneCube(0);
+    }
+    isAddingCubes = false;
+}
+
+}  // namespace Korvane
