@@ -1,5 +1,6 @@
 #include "game/frame/GameSettings.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -88,7 +89,10 @@ void GameSettings::SetRewardForBigCube(int numberCube) {
         factor = maxRewardForBigCube;
         isNewRecord = false;
     }
-    RewardForBigCube = static_cast<int>(static_cast<float>(numberCube) / 10.0f * static_cast<float>(factor));
+    // The biggest cubes would be offered more coins than an int holds: offer the most it can.
+    const float reward = static_cast<float>(numberCube) / 10.0f * static_cast<float>(factor);
+    constexpr float kIntLimit = static_cast<float>(std::numeric_limits<int>::max());  // 2^31
+    RewardForBigCube = reward >= kIntLimit ? std::numeric_limits<int>::max() : static_cast<int>(reward);
 }
 
 const engine::Prefab& GameSettings::GetMergeEffectTemplate() const { return Draw(mergeEffectTemplates); }
