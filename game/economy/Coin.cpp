@@ -1,0 +1,92 @@
+#include "game/economy/Coin.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/economy/BezierSpline.h"
+#include "game/economy/BezierWalker.h"
+#include "game/economy/Chest.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/SplineGenerator.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/helpers/HelperFunctions.h"
+
+namespace Korvane {
+
+using GameHelpers::HelperFunctions;
+
+void Coin::Start() { Jump(); }
+
+void Coin::Jump() {
+    const float p = powerFactor;
+    const float x = engine::Random::Range(-75.0f * p, 75.0f * p);
+    const float z = engine::Random::Range(-75.0f * p, -35.0f * p);
+    rb->AddForce({x, 325.0f * p, z});
+    const float torqueX = engine::Random::Range(-30.0f * p, 30.0f * p);
+    const float torqueY = engine::Random::Range(-30.0f * p, 30.0f * p);
+    const float torqueZ = engine::Random::Range(-30.0f * p, 30.0f * p);
+    rb->AddTorque({torqueX, torqueY, torqueZ});
+    Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
+    StartRoutine(Moving(delayBeforeMoving));
+}
+
+// Once the coin flies its collider is off, so only landings ring.
+void Coin::OnCollisionEnter(const engine::Collision& collision) {
+    if (collision.gameObject->CompareTag("Ground")) Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
+}
+
+void Coin::Update() {
+    if (isRotate) transform().SetLocalRotation(transform().localRotation() * engine::AngleAxis(angle, axis));
+}
+
+engine::Routine Coin::Moving(float delay) {
+    co_await engine::Wait{delay};
+    Controllers::Chest->AddItem();
+    rb->SetKinematic(true);
+    GetComponent<engine::Collider>()->SetEnabled(false);
+
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 to = Data::ChestAnchor->position();
+    const int count = engine::Random::Range(1, 3);
+    std::array<engine::Vector3, 2> middle{};
+    for (int i = 0; i < count; ++i) {
+        const engine::Vector2 ground =
+            HelperFunctions::GetRandomPointOnPlane(HelperFunctions::ToXZ2D(to), HelperFunctions::ToXZ2D(from));
+        middle[static_cast<std::size_t>(i)] = {ground.x, engine::Random::Range(minY, maxY), ground.y};
+    }
+    spline = SplineGenerator::GetNewSpline(from, to, std::span(middle).first(static_cast<std::size_t>(count)));
+
+    auto& walker = gameObject().AddComponent<BezierWalker>();
+    walker.spline = spline;
+    walker.travelTime = static_cast<float>(count) / 10.0f * 2.0f + travelTime;
+    walker.onPathCompleted = [this] { AddInInventory(); };
+    bezierWalkerWith = walker;
+
+    engine::Tweens::Scale(transform(), transform().localScale() / 1.2f, travelTime);
+    axis = engine::kUp;
+    angle = engine::Random::Range(5.0f, 10.0f);
+    isRotate = true;
+}
+
+void Coin::AddInInventory() {
+    Controllers::Chest->RemoveItem();
+    Controllers::Audio->Play(Pellimor::SoundNames::coin_collect);
+    Data::Inventory->AddCoins(1);
+    // The walker goes with the coin's object.
+    engine::Scene& scene = gameObject().scene();
+    scene.Destroy(spline->gameObject(), 0.2f);
+    scene.Destroy(gameObject(), 0.05f);
+}
+
+void Coin::OnDestroy() { engine::Tweens::Kill(transform()); }
+
+}  // namespace Korvane

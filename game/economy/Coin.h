@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "game/economy/ItemBase.h"
+
+namespace Korvane {
+
+class BezierSpline;
+class BezierWalker;
+
+// A coin dropped by a merge: it pops up and tumbles onto the board, lies there for a moment,
+// then flies along a fresh curve into the chest and adds one to the balance.
+class Coin : public ItemBase {
+public:
+    // Template values.
+    float delayBeforeMoving = 2.5f;  // seconds on the board before the flight
+    float travelTime = 1.5f;         // base flight time, and the time the coin takes to shrink
+    float powerFactor = 0.25f;       // scale of the pop-up force and torque
+    float minY = 4.0f;               // world heights of the path's middle points
+    float maxY = 6.0f;
+
+    engine::Ref<BezierSpline> spline;
+    engine::Ref<BezierWalker> bezierWalkerWith;
+    bool isRotate = false;
+    engine::Vector3 axis{0.0f};
+    float angle = 0.0f;  // degrees per frame
+
+    void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnDestroy() override;
+
+protected:
+    void Start() override;
+    void AddInInventory() override;
+
+private:
+    void Jump();
+    engine::Routine Moving(float delay);
+};
+
+}  // namespace Korvane

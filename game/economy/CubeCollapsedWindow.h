@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+}  // namespace engine
+
+namespace Korvane {
+
+// The window that celebrates a new big record cube: it pauses the board, shows the cube, its
+// rating and a coin reward, and resumes the game when the player takes the reward or skips it.
+class CubeCollapsedWindow : public engine::Behaviour {
+public:
+    // Set in the scene.
+    engine::Ref<engine::CanvasGroup> canvasForeground;  // the playing screen's interface
+    engine::Ref<engine::GameObject> uiCubeCollapsedWindow;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Button> rewardButton;
+    engine::Ref<engine::Button> skipButton;
+    engine::Ref<engine::RectTransform> numberPanel;
+    engine::Ref<engine::RectTransform> ratingPanel;
+    engine::Ref<engine::Label> ratingText;
+    engine::Ref<engine::RectTransform> rewardPanel;
+
+    engine::Sequence mySequence;  // the skip button's late entrance
+    bool isClick = true;          // the buttons are locked
+
+    void OnShow(int cubeNumber);
+    void OnRewardClick();
+    void OnSkipClick();
+    void CloseWindow();
+    void DOKill();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The opening, one step at the end of each tween.
+    void OnBackRating();
+    void OnBackAppear();
+    void OnButtonScale();
+    void AfterPause();
+    void OnScaleComplete() {}
+};
+
+}  // namespace Korvane

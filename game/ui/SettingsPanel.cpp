@@ -1,0 +1,89 @@
+#include "game/ui/SettingsPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Image.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float kTouchGuardSeconds = 0.5f;
+
+// A switch press flips its setting and stores every setting at once.
+bool Flip(bool& setting, bool firstActivation) {
+    if (!firstActivation) {
+        setting = !setting;
+        Data::GameSettings->Save();
+    }
+    return setting;
+}
+
+}  // namespace
+
+void SettingsPanel::Awake() { anim = GetComponent<engine::Animator>(); }
+
+void SettingsPanel::Start() {
+    MusicButton(true);
+    SoundsButton(true);
+    VibraButton(true);
+}
+
+void SettingsPanel::MusicButton(bool firstActivation) {
+    const bool on = Flip(Data::GameSettings->IsMusic, firstActivation);
+    imageMusic->SetEnabled(on);
+    if (on) {
+        Controllers::Audio->Play(Pellimor::SoundNames::background_music);
+    } else {
+        Controllers::Audio->StopMuzic();
+    }
+}
+
+void SettingsPanel::SoundsButton(bool firstActivation) {
+    imageSounds->SetEnabled(Flip(Data::GameSettings->IsSounds, firstActivation));
+}
+
+void SettingsPanel::VibraButton(bool firstActivation) {
+    imageVibra->SetEnabled(Flip(Data::GameSettings->IsVibra, firstActivation));
+}
+
+void SettingsPanel::Switch() {
+    if (isTouch) return;
+    StartRoutine(TouchGuard());
+    const bool wasOpen = isActive;
+    isActive = !isActive;
+    if (wasOpen) {
+        Hide();
+    } else {
+        Show();
+    }
+}
+
+engine::Routine SettingsPanel::TouchGuard() {
+    isTouch = true;
+    co_await engine::Wait{kTouchGuardSeconds};
+    isTouch = false;
+}
+
+void SettingsPanel::Close() {
+    if (!isActive) return;
+    isActive = false;
+    Hide();
+}
+
+void SettingsPanel::Show() {
+    Controllers::Audio->Play(Pellimor::SoundNames::open_menu);
+    anim->SetTrigger(Constants::ShowAnimName);
+}
+
+void SettingsPanel::Hide() {
+    Controllers::Audio->Play(Pellimor::SoundNames::close_menu);
+    anim->SetTrigger(Constants::HideAnimName);
+}
+
+}  // namespace Korvane

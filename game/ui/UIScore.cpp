@@ -1,0 +1,20 @@
+#include "game/ui/UIScore.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "game/board/Level.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/EventController.h"
+
+namespace Korvane {
+
+void UIScore::Start() { Controllers::Events->ChangedScore.Add(this, &UIScore::ChangedScore_Handler); }
+
+void UIScore::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->ChangedScore.Remove(this, &UIScore::ChangedScore_Handler);
+}
+
+void UIScore::ChangedScore_Handler() { textScore->SetText(std::to_string(Controllers::Level->score())); }
+
+}  // namespace Korvane

@@ -1,0 +1,49 @@
+#include "game/ui/UIStatusBarMenu.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/Inventory.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+
+namespace Korvane {
+
+void UIStatusBarMenu::Awake() { Controllers::UIStatusBarMenu = this; }
+
+void UIStatusBarMenu::Start() { Controllers::Events->ChangedCoins.Add(this, &UIStatusBarMenu::ChangedCoins_Handler); }
+
+void UIStatusBarMenu::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->ChangedCoins.Remove(this, &UIStatusBarMenu::ChangedCoins_Handler);
+    engine::Tweens::Kill(transform());
+    sequenceGold.Kill();
+}
+
+void UIStatusBarMenu::ChangedCoins_Handler(const std::string& /*text*/) { UpdateCoinsInfo(); }
+
+void UIStatusBarMenu::UpdateCoinsInfo() {
+    if (textGold) textGold->SetText(std::to_string(Data::Inventory->Coins));
+    if (playEffectGold) return;
+    playEffectGold = true;
+    sequenceGold.Kill();
+    engine::Transform& frame = statusGold->transform();
+    // Tweens in a sequence follow its clock, so the sequence is what ignores the time scale.
+    sequenceGold = engine::Tweens::Sequence()
+                       .Append(engine::Tweens::Scale(frame, 1.07f, 0.1f).SetEase(engine::Ease::InFlash))
+                       .Append(engine::Tweens::Scale(frame, 1.0f, 0.25f).SetEase(engine::Ease::OutBack))
+                       .AppendCallback([this] { playEffectGold = false; })
+                       .SetUpdate(true);
+}
+
+void UIStatusBarMenu::UpdateEnergyInfo() {
+    if (!textEnergy) return;
+    const Inventory& inventory = *Data::Inventory;
+    textEnergy->SetText(std::to_string(inventory.Energy) + "/" + std::to_string(inventory.MaximumValues.MaxEnergy));
+}
+
+void UIStatusBarMenu::UpdateCrystalsInfo() {
+    if (textGem) textGem->SetText(std::to_string(Data::Inventory->Crystals));
+}
+
+}  // namespace Korvane
