@@ -8,6 +8,7 @@
 
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
+#include "game/save/SaveCommand.h"
 #include "game/scene/MosaicCubesGame.h"
 
 namespace {
@@ -84,13 +85,12 @@ int main(int argc, char** argv) {
         return UsageError(message);
     }
 
-    if (save->parsed()) return NotBuiltYet("save");
+    if (save->parsed()) return Korvane::SaveCommand(save->get_subcommands().front()->get_name(), saveFile);
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!report.empty()) options.report = report;
     if (!screenshot.empty()) options.screenshot = screenshot;
     options.seedGiven = cli.count("--seed") > 0;
     options.resourcesRoot = FindResources();
-    if (options.bot) return NotBuiltYet("--bot");
     if (options.screenshot) return NotBuiltYet("--screenshot");
     if (!options.headless) return NotBuiltYet("the window");
 

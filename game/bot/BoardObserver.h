@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Korvane {
+
+class Cube3D;
+
+// Watches the board from outside, frame by frame, for tuning: which fired cubes are lost, whether
+// a merged cube's jump lands on its target, how long a refill takes to come to rest, and the sum
+// of the merge values credited to the score. It changes nothing.
+class BoardObserver {
+public:
+    void Attach();  // listens to the credited merge values
+    void Observe(double gameSeconds);
+    void AddToReport(nlohmann::json& report) const;
+
+private:
+    struct Tracked {
+        engine::Ref<Cube3D> cube;
+        int lastState = 0;
+        bool fired = false;
+        bool becameIdle = false;
+        // A merged cube's jump: the cube it aims at and when it was born.
+        engine::Ref<Cube3D> target;
+        double bornAt = 0.0;
+        bool judged = false;
+    };
+
+    void Track(Cube3D& cube, double now);
+    void Judge(Tracked& tracked, double now);
+
+    std::map<const Cube3D*, Tracked> tracked_;
+    int fired_ = 0;
+    int firedLost_ = 0;
+    int lost_ = 0;
+    int jumpsWithTarget_ = 0;
+    int jumpsOnTarget_ = 0;
+    long long creditedValues_ = 0;
+    bool refillRunning_ = false;
+    double refillStart_ = 0.0;
+    std::vector<double> settleSeconds_;
+};
+
+}  // namespace Korvane

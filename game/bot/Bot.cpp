@@ -1,0 +1,200 @@
+#include "game/bot/Bot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/Level.h"
+#include "game/cubes/Cube3D.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kCarryFrames = 14;       // a quick, human-looking drag
+constexpr int kMaxCarryFrames = 100;   // give up aiming after this long
+constexpr float kDropDistance = 0.22f; // over the partner closely enough to let go
+constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
+
+float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
+
+bool Resting(const Cube3D& cube) {
+    if (cube.state != Cube3D::TypeState::Idle || cube.clearing) return false;
+    if (cube.transform().position().y > 1.6f) return false;
+    return !cube.rb || glm::length(cube.rb->velocity()) < kRestingSpeed;
+}
+
+std::vector<Cube3D*> RestingCubes() {
+    std::vector<Cube3D*> found;
+    if (!Controllers::Level) return found;
+    for (const auto& ref : Controllers::Level->cubes) {
+        if (Cube3D* cube = ref.get(); cube && Resting(*cube)) found.push_back(cube);
+    }
+    return found;
+}
+
+Cube3D* HeldCube() {
+    if (!Controllers::Level) return nullptr;
+    for (const auto& ref : Controllers::Level->cubes) {
+        if (Cube3D* cube = ref.get(); cube && cube->state == Cube3D::TypeState::Catched) return cube;
+    }
+    return nullptr;
+}
+
+Cube3D* NearestPartner(const Cube3D& of, const std::vector<Cube3D*>& cubes) {
+    Cube3D* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Cube3D* cube : cubes) {
+        if (cube == &of || cube->number != of.number) continue;
+        const float d = Flat(cube->transform().position(), of.transform().position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = cube;
+        }
+    }
+    return best;
+}
+
+Vector2 ScreenOf(engine::Camera& camera, Vector3 world) {
+    const Vector3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+const std::vector<std::string>& Bot::ModalButtonNames() {
+    static const std::vector<std::string> names = {"ButtonTutorialOk", "ButtonTakeReward", "ButtonClaim"};
+    return names;
+}
+
+void Bot::BeforeFrame(engine::Scene& scene) {
+    if (!input_.done()) return;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    engine::Camera* camera = Data::Camera.get();
+    if (!camera || !Controllers::Level) return;
+    if (phase_ == Phase::Choose && PressModalButton(scene)) return;
+    switch (phase_) {
+        case Phase::Choose: Choose(*camera); break;
+        case Phase::Pressing: AfterPress(*camera); break;
+        case Phase::Carrying: Carry(*camera); break;
+        case Phase::Settle: phase_ = Phase::Choose; break;
+    }
+}
+
+// A visible, unlocked button that moves the game on: tap it as a player would.
+bool Bot::PressModalButton(engine::Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const auto& names = ModalButtonNames();
+        if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
+        auto* button = object->GetComponent<engine::Button>();
+        auto* rect = object->GetComponent<engine::RectTransform>();
+        if (!button || !rect || !button->IsInteractable()) continue;
+        if (engine::GroupState::Of(*object).alpha < 0.9f) continue;  // still fading in
+        input_.Tap(rect->screenRect().center());
+        waitFrames_ = 20;
+        return true;
+    }
+    return false;
+}
+
+void Bot::Choose(engine::Camera& camera) {
+    const auto cubes = RestingCubes();
+    // Smallest numbers first: that is how chains towards big cubes build up.
+    Cube3D* best = nullptr;
+    Cube3D* bestPartner = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Cube3D* cube : cubes) {
+        Cube3D* partner = NearestPartner(*cube, cubes);
+        if (!partner) continue;
+        const float score = static_cast<float>(cube->number) * 100.0f +
+                            Flat(cube->transform().position(), partner->transform().position());
+        if (score < bestScore) {
+            bestScore = score;
+            best = cube;
+            bestPartner = partner;
+        }
+    }
+    if (!best) {
+        waitFrames_ = 10;
+        return;
+    }
+    ++pairsTried_;
+    held_ = best;
+    partner_ = bestPartner;
+    input_.Press(ScreenOf(camera, best->transform().position() + Vector3{0.0f, 0.45f, 0.0f}));
+    phase_ = Phase::Pressing;
+}
+
+void Bot::AfterPress(engine::Camera& camera) {
+    Cube3D* held = HeldCube();
+    if (!held) {  // the press found no cube that could be taken
+        LetGo(6);
+        return;
+    }
+    held_ = held;
+    if (!partner_ || partner_.get() == held || partner_->number != held->number || !Resting(*partner_)) {
+        partner_ = NearestPartner(*held, RestingCubes());
+    }
+    if (!partner_) {
+        LetGo(6);
+        return;
+    }
+    aim_ = AimAt(camera, partner_->transform().position());
+    input_.MoveTo(aim_, kCarryFrames);
+    phaseFrames_ = 0;
+    phase_ = Phase::Carrying;
+}
+
+void Bot::Carry(engine::Camera& camera) {
+    ++phaseFrames_;
+    Cube3D* held = held_.get();
+    if (!held || held->state != Cube3D::TypeState::Catched || !partner_) {  // merged on the way, or lost
+        LetGo(10);
+        return;
+    }
+    const Vector3 target = partner_->transform().position();
+    const Vector3 here = held->transform().position();
+    if (Flat(here, target) < kDropDistance || phaseFrames_ > kMaxCarryFrames) {
+        ++drops_;
+        LetGo(30);
+        return;
+    }
+    const Vector2 aim = AimAt(camera, target);
+    if (glm::length(aim - aim_) > 2.0f) {
+        aim_ = aim;
+        input_.MoveTo(aim_, 2);
+    } else {
+        input_.Wait(1);
+    }
+}
+
+Vector2 Bot::AimAt(engine::Camera& camera, Vector3 target) const {
+    // The carried cube hovers at the pointer's point on the board plus the carry offset.
+    const Vector3 offset = Data::GameSettings ? Data::GameSettings->catchedCubePosOffset : Vector3{0, 0, -1};
+    return ScreenOf(camera, Vector3{target.x - offset.x, 0.0f, target.z - offset.z});
+}
+
+void Bot::LetGo(int settleFrames) {
+    input_.Release();
+    held_.reset();
+    partner_.reset();
+    waitFrames_ = settleFrames;
+    phase_ = Phase::Settle;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+class Scene;
+class Camera;
+}  // namespace engine
+
+namespace Korvane {
+
+class Cube3D;
+
+// Plays as a first-time player would, only through scripted pointer input: presses an idle cube
+// that has an equal idle partner, carries it over the partner and lets go; dismisses tutorial
+// messages and takes the record window's reward once its buttons unlock. It reads the board as a
+// player sees it (numbers, states, positions) and never calls game code.
+class Bot {
+public:
+    // The buttons a player presses to get on with the game, by the names the scene gives them.
+    static const std::vector<std::string>& ModalButtonNames();
+
+    explicit Bot(engine::InputScript& input) : input_(input) {}
+    // Decides the next input once the last one has played; call before every frame.
+    void BeforeFrame(engine::Scene& scene);
+
+    int pairsTried() const { return pairsTried_; }
+    int drops() const { return drops_; }
+
+private:
+    enum class Phase { Choose, Pressing, Carrying, Settle };
+
+    bool PressModalButton(engine::Scene& scene);
+    void Choose(engine::Camera& camera);
+    void AfterPress(engine::Camera& camera);
+    void Carry(engine::Camera& camera);
+    // The screen point that makes the carried cube hover over `target`.
+    engine::Vector2 AimAt(engine::Camera& camera, engine::Vector3 target) const;
+    void LetGo(int settleFrames);
+
+    engine::InputScript& input_;
+    Phase phase_ = Phase::Choose;
+    engine::Ref<Cube3D> held_;
+    engine::Ref<Cube3D> partner_;
+    engine::Vector2 aim_{0.0f};
+    int phaseFrames_ = 0;
+    int waitFrames_ = 0;
+    int pairsTried_ = 0;
+    int drops_ = 0;
+};
+
+}  // namespace Korvane

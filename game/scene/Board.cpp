@@ -1,0 +1,185 @@
+#include "game/scene/Board.h"
+
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/cubes/BarrierTrigger.h"
+#include "game/cubes/Door.h"
+#include "game/cubes/DoorsTrigger.h"
+#include "game/cubes/Tile.h"
+#include "game/frame/Constants.h"
+#include "game/scene/BoardLayout.h"
+
+namespace Korvane {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using namespace BoardLayout;
+
+std::shared_ptr<engine::Material> Paint(const char* name, Color color, float specular = 0.2f) {
+    auto material = std::make_shared<engine::Material>(name, color);
+    material->specular = specular;
+    return material;
+}
+
+GameObject& Block(engine::Scene& scene, engine::Transform& parent, const char* name, Vector3 center, Vector3 size,
+                  const std::shared_ptr<engine::Material>& material, bool solid) {
+    GameObject& block = scene.CreateObject(name, &parent);
+    block.transform().SetLocalPosition(center);
+    block.transform().SetLocalScale(size);
+    block.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube), material);
+    if (solid) block.AddComponent<engine::BoxCollider>();
+    return block;
+}
+
+GameObject& Volume(engine::Scene& scene, engine::Transform& parent, const char* name, Vector3 center, Vector3 size) {
+    GameObject& volume = scene.CreateObject(name, &parent);
+    volume.transform().SetLocalPosition(center);
+    auto& collider = volume.AddComponent<engine::BoxCollider>();
+    collider.SetSize(size);
+    collider.SetTrigger(true);
+    return volume;
+}
+
+void SetUpLayers() {
+    engine::Physics::SetLayerName(kPointerPlaneLayer, "PointerPlane");
+    engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
+    for (int layer = 0; layer < 32; ++layer) {
+        // The pointer plane only catches the carrying ray; merging cubes pass through everything.
+        engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);
+        engine::Physics::IgnoreLayerCollision(kCubesMergerLayer, layer, true);
+    }
+}
+
+void BuildCameraAndLight(engine::Scene& scene) {
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0.0f, 13.2f, -3.4f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 5.3f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(50.0f);
+    camera.SetClearColor(engine::ColorFromHex(0x8FC9F0));
+
+    GameObject& lightObject = scene.CreateObject("Directional Light");
+    lightObject.transform().SetRotation(engine::LookRotation(Vector3{0.35f, -1.0f, 0.55f}));
+    lightObject.AddComponent<engine::Light>();
+}
+
+void BuildFloor(engine::Scene& scene, engine::Transform& board) {
+    const float depth = kFarZ - kNearZ;
+    GameObject& floor = Block(scene, board, "Floor", {0.0f, kFloorTopY - 0.5f, (kNearZ + kSpawnZ + 1.2f) * 0.5f},
+                              {2.0f * (kHalfWidth + kWallThickness), 1.0f, kSpawnZ + 1.2f - kNearZ},
+                              Paint("Floor", engine::ColorFromHex(0xE9DCC9)), true);
+    floor.SetTag("Ground");
+
+    // Tiles are looks only; the floor's one collider carries the cubes.
+    const std::vector<Color> tileColors = {engine::ColorFromHex(0xFFF4E0), engine::ColorFromHex(0xFDE8CF),
+                                           engine::ColorFromHex(0xF6E3D3), engine::ColorFromHex(0xFFF0D6)};
+    constexpr int kColumns = 6;
+    const int rows = static_cast<int>(depth);
+    const float cell = 2.0f * kHalfWidth / kColumns;
+    auto tileMaterial = Paint("Tile", Color{1.0f}, 0.1f);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vector3 center{-kHalfWidth + cell * (column + 0.5f), kFloorTopY + 0.01f,
+                                 kNearZ + depth / rows * (row + 0.5f)};
+            GameObject& tileObject =
+                Block(scene, board, "Tile", center, {cell * 0.94f, 0.04f, depth / rows * 0.94f}, tileMaterial, false);
+            auto& renderer = *tileObject.GetComponent<engine::MeshRenderer>();
+            renderer.castShadows = false;
+            auto& tile = tileObject.AddComponent<Tile>();
+            tile.rend = &renderer;
+            tile.isSetRandomMaterial = false;
+            tile.colors = tileColors;
+        }
+    }
+}
+
+void BuildWalls(engine::Scene& scene, engine::Transform& board) {
+    auto wall = Paint("Wall", engine::ColorFromHex(0xFFFFFF), 0.35f);
+    const float outer = kHalfWidth + kWallThickness * 0.5f;
+    const float length = kSpawnZ + 1.2f - kNearZ + kWallThickness;
+    const float middleZ = (kNearZ + kSpawnZ + 1.2f) * 0.5f;
+    const Vector3 side{kWallThickness, kWallHeight, length};
+    Block(scene, board, "WallLeft", {-outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
+    Block(scene, board, "WallRight", {outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
+    const Vector3 across{2.0f * (kHalfWidth + kWallThickness), kWallHeight, kWallThickness};
+    Block(scene, board, "WallNear", {0.0f, kWallHeight * 0.5f, kNearZ - kWallThickness * 0.5f}, across, wall, true);
+    Block(scene, board, "WallBack", {0.0f, kWallHeight * 1.5f, kSpawnZ + 1.2f + kWallThickness * 0.5f},
+          {across.x, kWallHeight * 3.0f, kWallThickness}, wall, true);
+}
+
+// Volumes above the walls that put a cube thrown over them back on the board.
+void BuildBarriers(engine::Scene& scene, engine::Transform& board) {
+    const float height = 8.0f;
+    const float y = kWallHeight + 0.15f + height * 0.5f;
+    const float sideX = kHalfWidth + kWallThickness + 0.6f;
+    const float length = kSpawnZ + 3.0f;
+    for (float x : {-sideX, sideX}) {
+        Volume(scene, board, "BarrierTrigger", {x, y, length * 0.5f - 1.0f}, {1.0f, height, length})
+            .SetTag("BarrierTrigger");
+    }
+    Volume(scene, board, "BarrierTrigger", {0.0f, y, kNearZ - kWallThickness - 0.6f},
+           {2.0f * sideX + 1.0f, height, 1.0f})
+        .SetTag("BarrierTrigger");
+}
+
+// A gate across the far end that sinks into the floor while cubes come through.
+void BuildDoor(engine::Scene& scene, engine::Transform& board) {
+    GameObject& doorObject = scene.CreateObject("Door", &board);
+    doorObject.transform().SetLocalPosition({0.0f, 0.0f, kFarZ + 0.2f});
+    Block(scene, doorObject.transform(), "Gate", {0.0f, kWallHeight * 0.5f, 0.0f},
+          {2.0f * kHalfWidth, kWallHeight * 0.8f, 0.18f}, Paint("Gate", engine::ColorFromHex(0xFF8A5B)), false);
+    auto& animator = doorObject.AddComponent<engine::Animator>();
+    auto clip = [](float fromY, float toY) {
+        engine::AnimationClip c;
+        c.tracks.push_back({"Gate", engine::AnimatedProperty::Position,
+                            {{0.0f, {0.0f, fromY, 0.0f}}, {0.18f, {0.0f, toY, 0.0f}}}});
+        return c;
+    };
+    const float up = kWallHeight * 0.5f;
+    const float down = -kWallHeight * 0.45f;
+    animator.AddState("Closed", clip(up, up));
+    animator.AddState("Opening", clip(up, down));
+    animator.AddState("Closing", clip(down, up));
+    animator.AddTransition({"", "Opening", engine::AnimatorTransition::When::Trigger, "Open"});
+    animator.AddTransition({"", "Closing", engine::AnimatorTransition::When::Trigger, "Close"});
+    auto& door = doorObject.AddComponent<Door>();
+    door.anim = &animator;
+
+    GameObject& zone = Volume(scene, board, "DoorZone", {0.0f, 1.0f, (kFarZ + kSpawnZ + 1.2f) * 0.5f},
+                              {2.0f * kHalfWidth, 2.0f, kSpawnZ + 1.2f - kFarZ});
+    zone.AddComponent<DoorsTrigger>().door = &door;
+}
+
+void BuildPointerPlane(engine::Scene& scene, engine::Transform& board) {
+    GameObject& plane = scene.CreateObject("PointerPlane", &board);
+    plane.SetLayer(kPointerPlaneLayer);
+    plane.transform().SetLocalPosition({0.0f, kFloorTopY - 0.01f, 5.5f});
+    plane.AddComponent<engine::BoxCollider>().SetSize({40.0f, 0.02f, 60.0f});
+}
+
+}  // namespace
+
+void BuildBoard(engine::Scene& scene) {
+    SetUpLayers();
+    BuildCameraAndLight(scene);
+    GameObject& board = scene.CreateObject("Board");
+    BuildFloor(scene, board.transform());
+    BuildWalls(scene, board.transform());
+    BuildBarriers(scene, board.transform());
+    BuildDoor(scene, board.transform());
+    BuildPointerPlane(scene, board.transform());
+}
+
+}  // namespace Korvane

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace Korvane::BoardLayout {
+
+// The board's measures, shared by the scene, the level templates and the bot.
+inline constexpr float kHalfWidth = 2.85f;     // inner half-width of the play area
+inline constexpr float kNearZ = 0.0f;          // edge nearest the camera
+inline constexpr float kFarZ = 11.0f;          // edge where the cubes come in
+inline constexpr float kFloorTopY = 0.0f;      // the pointer plane lies here too
+inline constexpr float kWallHeight = 0.7f;
+inline constexpr float kWallThickness = 0.35f;
+
+// Physics layers the scene names.
+inline constexpr int kPointerPlaneLayer = 8;
+inline constexpr int kCubesMergerLayer = 9;
+
+// Where the door at the far end lets the cubes in.
+inline constexpr float kSpawnZ = 12.2f;
+inline constexpr float kSpawnY = 0.75f;
+
+}  // namespace Korvane::BoardLayout

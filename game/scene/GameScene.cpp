@@ -1,0 +1,228 @@
+#include "game/scene/GameScene.h"
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/analytics/FacebookManager.h"
+#include "game/audio/AudioController.h"
+#include "game/board/FloatingNumber.h"
+#include "game/board/Level.h"
+#include "game/board/NumbersSpawner.h"
+#include "game/board/SpawnPoint.h"
+#include "game/cubes/Cube3D.h"
+#include "game/cubes/CubeSetConfig.h"
+#include "game/cubes/CubesMovementSystem.h"
+#include "game/economy/MultiplierController.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameController.h"
+#include "game/save/SaveController.h"
+#include "game/scene/Board.h"
+#include "game/scene/BoardLayout.h"
+#include "game/scene/CubeTemplate.h"
+#include "game/scene/Effects.h"
+#include "game/scene/UiKit.h"
+#include "game/tutorial/HandTutorial.h"
+#include "game/tutorial/MessagesTutorial.h"
+#include "game/tutorial/Tutorial.h"
+
+namespace Korvane {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector2;
+using engine::Vector3;
+
+// The tutorial board: two pairs placed where the hand pointer shows its press and its drop.
+constexpr Vector3 kTutorialPress{-1.3f, 0.5f, 3.2f};
+constexpr Vector3 kTutorialDrop{1.2f, 0.5f, 6.4f};
+constexpr Vector3 kTutorialSecondPair[2] = {{-1.4f, 0.5f, 7.6f}, {0.3f, 0.5f, 4.8f}};
+
+const engine::Prefab& CubePrefab() {
+    static const engine::Prefab& prefab = engine::Prefab::Register({"Cube3D", BuildCubeTemplate});
+    return prefab;
+}
+
+// Three spawn points behind the door, firing towards the player with a little lift.
+void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
+    const engine::Quaternion aim = engine::LookRotation(Vector3{0.0f, 0.16f, -1.0f});
+    for (float x : {-1.5f, 0.0f, 1.5f}) {
+        GameObject& point = scene.CreateObject("SpawnPoint", &root.transform());
+        point.transform().SetPositionAndRotation({x, BoardLayout::kSpawnY, BoardLayout::kSpawnZ}, aim);
+        auto& spawn = point.AddComponent<SpawnPoint>();
+        spawn.deviationX = 0.9f;
+        spawn.deviationZ = 0.3f;
+        spawn.minFireForce = 260.0f;
+        spawn.maxFireForce = 470.0f;
+        level.spawnPoints.push_back(&spawn);
+    }
+}
+
+Level& BuildLevel(GameObject& root) {
+    Scene& scene = root.scene();
+    auto& level = root.AddComponent<Level>();
+    level.cubeSet = engine::Resources::Load<CubeSetConfig>("CubeSets/CubeSetConfig");
+    level.cubeTemplate.prefab = &CubePrefab();
+    level.powerFactor = 1.0f;
+    AddSpawnPoints(scene, root, level);
+    return level;
+}
+
+void PlaceCube(GameObject& levelRoot, Level& level, Vector3 position, int number) {
+    GameObject& cubeObject = levelRoot.scene().CreateObject("Cube3D", &levelRoot.transform());
+    BuildCubeTemplate(cubeObject);
+    cubeObject.transform().SetPosition(position);
+    auto* cube = cubeObject.GetComponent<Cube3D>();
+    cube->number = number;
+    level.installedCubes.push_back(cube);
+}
+
+void RegisterLevelTemplates(GameController& game) {
+    game.baseLevelTemplate.prefab = &engine::Prefab::Register({"BaseLevel", [](GameObject& root) { BuildLevel(root); }});
+    game.tutorialLevelTemplate.prefab = &engine::Prefab::Register({"TutorialLevel", [](GameObject& root) {
+        Level& level = BuildLevel(root);
+        PlaceCube(root, level, kTutorialPress, 2);
+        PlaceCube(root, level, kTutorialDrop, 2);
+        PlaceCube(root, level, kTutorialSecondPair[0], 4);
+        PlaceCube(root, level, kTutorialSecondPair[1], 4);
+    }});
+}
+
+void BuildAudio(Scene& scene) {
+    GameObject& object = scene.CreateObject("AudioController");
+    auto& audio = object.AddComponent<Pellimor::AudioController>();
+    audio.soundTable = engine::Resources::Load<Pellimor::SoundTable>("SoundTable");
+    auto source = [&](const char* name, bool loop) {
+        GameObject& child = scene.CreateObject(name, &object.transform());
+        auto& s = child.AddComponent<engine::AudioSource>();
+        s.SetLoop(loop);
+        return engine::Ref<engine::AudioSource>(s);
+    };
+    audio.as_Muzic = source("Music", true);
+    auto pool = [&](const char* name, int count) {
+        Pellimor::AudioController::Sources sources;
+        for (int i = 0; i < count; ++i) sources.push_back(source(name, false));
+        return sources;
+    };
+    audio.as_UI = pool("UI", 2);
+    audio.as_Effects = pool("Effects", 4);
+    audio.as_CubeHit = pool("CubeHit", 6);
+    audio.as_RisingCombo = pool("RisingCombo", 3);
+    audio.as_Coin = pool("Coin", 6);
+}
+
+// Merge values fly to the score at the top of the board; bigger multipliers show bigger numbers.
+void BuildNumbersSpawner(Scene& scene) {
+    GameObject& target = scene.CreateObject("NumbersTarget");
+    target.transform().SetPosition({0.0f, 8.5f, 11.5f});
+    GameObject& object = scene.CreateObject("NumbersSpawner");
+    auto& spawner = object.AddComponent<NumbersSpawner>();
+    spawner.moveTarget = &target.transform();
+    spawner.speedMoveToTarget = 1.0f;
+    spawner.curveAcceleration = engine::AnimationCurve::EaseInOut(0.0f, 0.05f, 0.8f, 0.6f);
+    spawner.numberTemplates.resize(kFloatingNumberLevels);
+    for (int level = 1; level < kFloatingNumberLevels; ++level) {
+        spawner.numberTemplates[static_cast<std::size_t>(level)].prefab =
+            engine::Prefab::Find(FloatingNumberTemplateName(level));
+    }
+}
+
+void BuildMultiplier(Scene& scene, engine::Transform& hud) {
+    GameObject& bar = UiKit::Node(scene, hud, "MultiplierBar", {0.5f, 1.0f}, {0.0f, -300.0f}, {520.0f, 34.0f});
+    UiKit::AddImage(bar, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
+    GameObject& fill = UiKit::Fill(scene, bar.transform(), "Fill");
+    auto& fillImage = UiKit::AddImage(fill, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0xFFC93C));
+    fillImage.SetFillMethod(engine::FillMethod::Horizontal);
+    GameObject& text = UiKit::Node(scene, hud, "MultiplierLabel", {0.5f, 1.0f}, {0.0f, -345.0f}, {300.0f, 70.0f});
+    auto& label = UiKit::AddLabel(text, "x1", 56.0f, engine::Color{1.0f});
+
+    GameObject& object = scene.CreateObject("MultiplierController");
+    auto& multiplier = object.AddComponent<MultiplierController>();
+    multiplier.uiIndicator = &fillImage;
+    multiplier.uiTextIndicator = &label;
+    for (std::uint32_t rgb : {0xFFFFFFu, 0xFFFFFFu, 0x9BE15Du, 0x4DD4FFu, 0xFFC93Cu, 0xFF8A3Du, 0xFF4FA3u, 0xB06CFFu}) {
+        multiplier.colorsMultiplier.push_back(engine::ColorFromHex(rgb));
+    }
+}
+
+// A world-space pointer: a fingertip that shows the press and the drop over the tutorial cubes.
+void BuildTutorial(Scene& scene, engine::Transform& hud) {
+    GameObject& handObject = scene.CreateObject("HandTutorial");
+    GameObject& root = scene.CreateObject("HandRoot");
+    auto unlit = [](engine::Color color, std::string_view sprite) {
+        auto material = std::make_shared<engine::Material>("Hand", color);
+        material->unlit = true;
+        if (auto found = engine::Sprites::Find(sprite)) material->mainTexture = found->texture;
+        return material;
+    };
+    auto quad = [&](const char* name, engine::Transform& parent, float size, engine::Color color, std::string_view sprite) {
+        GameObject& object = scene.CreateObject(name, &parent);
+        object.transform().SetLocalScale(Vector3{size});
+        object.transform().SetLocalRotation(engine::Euler({75.0f, 0.0f, 0.0f}));
+        auto& renderer = object.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad),
+                                                                   unlit(color, sprite));
+        renderer.castShadows = false;
+        return &object.transform();
+    };
+    auto& hand = handObject.AddComponent<HandTutorial>();
+    hand.root = &root.transform();
+    hand.circle = quad("Circle", root.transform(), 1.3f, engine::Color{1.0f, 1.0f, 1.0f, 0.9f}, engine::Sprites::kRing);
+    hand.hand_root = quad("Hand", root.transform(), 0.7f, engine::ColorFromHex(0xFFE0C2), engine::Sprites::kCircle);
+    hand.circle->SetLocalScale(Vector3{0.0f});
+    for (Vector3 at : {kTutorialPress, kTutorialDrop}) {
+        GameObject& point = scene.CreateObject("HandPoint", &handObject.transform());
+        point.transform().SetPosition(at + Vector3{0.0f, 1.3f, -0.3f});
+        hand.points.push_back(&point.transform());
+    }
+    root.SetActive(false);
+
+    GameObject& object = scene.CreateObject("Tutorial");
+    auto& tutorial = object.AddComponent<Tutorial>();
+    tutorial.handTutorial = &hand;
+    tutorial.parentMessagesTutorial = &hud;
+    tutorial.listNumbersStep = {{{4, 2, 8, 2, 4, 8, 2, 16, 4, 2, 8}},
+                                {{2, 4, 8, 16, 2, 4, 8, 2, 4, 16}},
+                                {{8, 16, 2, 4, 32, 8, 2, 4}}};
+}
+
+void BuildControllers(Scene& scene) {
+    scene.CreateObject("Runtime");
+    scene.CreateObject("Data").AddComponent<Data>();
+    auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
+    RegisterLevelTemplates(game);
+    scene.CreateObject("SaveController").AddComponent<SaveController>();
+    GameObject& analytics = scene.CreateObject("Analytics");
+    analytics.AddComponent<AnalyticsController>();
+    analytics.AddComponent<FacebookManager>();
+    scene.CreateObject("CubesMovementSystem").AddComponent<CubesMovementSystem>();
+    BuildAudio(scene);
+    BuildNumbersSpawner(scene);
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene, bool /*debugPanel*/) {
+    RegisterEffectTemplates();
+    CubePrefab();
+    engine::Scene::BuildScope build(scene);
+    BuildBoard(scene);
+    BuildControllers(scene);
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+    GameObject& hud = UiKit::Fill(scene, canvas.transform(), "Hud");
+    BuildMultiplier(scene, hud.transform());
+    BuildTutorial(scene, hud.transform());
+}
+
+}  // namespace Korvane

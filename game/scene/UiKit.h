@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+namespace Korvane::UiKit {
+
+// A UI object under `parent`, laid out in the 1080×1920 reference canvas: anchored at `anchor`
+// (both anchors at one point) with its pivot there too, moved by `position`, `size` big.
+engine::GameObject& Node(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size);
+// Stretched over the whole parent.
+engine::GameObject& Fill(engine::Scene& scene, engine::Transform& parent, std::string name);
+
+engine::Image& AddImage(engine::GameObject& object, std::string sprite, engine::Color color, bool raycastTarget = false);
+engine::Label& AddLabel(engine::GameObject& object, std::string text, float fontSize, engine::Color color);
+
+// The screen-space canvas every UI object hangs under.
+engine::GameObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder);
+
+}  // namespace Korvane::UiKit
