@@ -1,5 +1,7 @@
 #include "game/cubes/Door.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Korvane {
 
 void Door::Awake() {

@@ -1,0 +1,120 @@
+#include "tests/game/cubes/CubeScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/cubes/CubePresets.h"
+#include "game/cubes/CubesMovementSystem.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+#include "game/scene/CubeTemplate.h"
+
+namespace Korvane::testing {
+namespace {
+
+constexpr int kPointerLayer = 8;
+constexpr int kMergerLayer = 9;
+constexpr int kSourcesPerPool = 4;
+
+std::shared_ptr<const engine::AudioClip> SecondOfSilence(std::string_view name) {
+    return std::make_shared<engine::AudioClip>(std::string(name), 1, std::vector<std::int16_t>(44100));
+}
+
+}  // namespace
+
+CubeScene::CubeScene() : cubeTemplate("Cube3D", BuildCubeTemplate) {
+    engine::Screen::SetSize(540, 960);
+    engine::Input::SetBackend(&input);
+    haptics = &engine::Haptics::Install<engine::CountingHaptics>();
+    engine::Physics::SetLayerName(kPointerLayer, "PointerRay");
+    engine::Physics::SetLayerName(kMergerLayer, "CubesMerger");
+
+    engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
+    Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
+    Data::CubePresets->SetupAmountSteps();
+    Data::GameSettings = std::make_shared<GameSettings>();
+    Controllers::Events = std::make_shared<EventController>();
+    Controllers::Events->OnMergerCubes.Add(this, [this](Cube3D* cube1, Cube3D* cube2) {
+        merges.push_back({cube1, cube2, now()});
+    });
+
+    engine::GameObject& eye = scene.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0.0f, 10.0f, -4.0f});
+    eye.transform().LookAt({0.0f, 0.0f, 5.0f});
+    Data::Camera = eye.AddComponent<engine::Camera>();
+
+    engine::GameObject& floor = scene.CreateObject("Floor");
+    floor.SetLayer(kPointerLayer);
+    floor.transform().SetPosition({0.0f, -0.5f, 5.0f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
+
+    game = &scene.CreateObject("Game").AddComponent<GameController>();
+    GameController::SetGameState(TypeGameState::Run);
+    MakeAudio();
+    movement = &scene.CreateObject("CubesMovementSystem").AddComponent<CubesMovementSystem>();
+}
+
+// The game-wide statics stay: the scene's objects still use them as they go, and the next
+// fixture replaces them.
+CubeScene::~CubeScene() { engine::Input::SetBackend(nullptr); }
+
+void CubeScene::MakeAudio() {
+    engine::GameObject& root = scene.CreateObject("Audio");
+    auto& audio = root.AddComponent<Pellimor::AudioController>();
+    audio.soundTable = std::make_shared<Pellimor::SoundTable>();
+    auto addSound = [&](const char* name, Pellimor::TypeAudioSource pool, Pellimor::AudioController::Sources& sources) {
+        audio.soundTable->m_dataArray.push_back({name, pool, {SecondOfSilence(name)}, 1.0f});
+        for (int i = 0; i < kSourcesPerPool; ++i) {
+            sources.emplace_back(scene.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>());
+        }
+    };
+    addSound(Pellimor::SoundNames::cube_hit, Pellimor::TypeAudioSource::CubeHit, audio.as_CubeHit);
+    addSound(Pellimor::SoundNames::rising_combo, Pellimor::TypeAudioSource::RisingCombo, audio.as_RisingCombo);
+}
+
+Cube3D& CubeScene::MakeCube(int number, engine::Vector3 position, State state) {
+    auto& cube = *scene.Instantiate(cubeTemplate, position, engine::Quaternion{1, 0, 0, 0}).GetComponent<Cube3D>();
+    cube.number = number;
+    cube.state = state;
+    return cube;
+}
+
+void CubeScene::Run(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+void CubeScene::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_ += 1.0 / 60.0;
+        scene.Frame(1.0 / 60.0, clock_);
+    }
+}
+
+void CubeScene::RunUntilInputDone() {
+    while (!input.done()) RunFrames(1);
+}
+
+engine::Vector2 CubeScene::ScreenPoint(engine::Vector3 world) const {
+    const engine::Vector3 screen = Data::Camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+int CubeScene::Playing(std::string_view sound) const {
+    int playing = 0;
+    for (const auto& object : scene.objects()) {
+        const auto* source = object->GetComponent<engine::AudioSource>();
+        if (source && source->isPlaying() && source->clip()->name() == sound) ++playing;
+    }
+    return playing;
+}
+
+}  // namespace Korvane::testing
