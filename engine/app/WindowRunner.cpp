@@ -98,9 +98,15 @@ class Pacing {
 public:
     void Apply() {
         const int vsync = Application::vSyncCount() > 0 ? 1 : 0;
-        if (vsync != vsync_) SDL_GL_SetSwapInterval(vsync_ = vsync);
-        const bool awake = Application::sleepTimeout() == Application::kNeverSleep;
-        if (awake != awake_) (awake_ = awake) ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        if (vsync != vsync_) {
+            vsync_ = vsync;
+            SDL_GL_SetSwapInterval(vsync);
+        }
+        const int awake = Application::sleepTimeout() == Application::kNeverSleep ? 1 : 0;
+        if (awake != awake_) {
+            awake_ = awake;
+            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
     }
     Clock::duration frameTime() const {
         const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
@@ -214,9 +220,12 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         }
     }
     if (times.count > 0) {
-        char line[160];
-        std::snprintf(line, sizeof line, "window: %lld frames, %.2f ms of work per frame on average, %.2f ms at most",
-                      times.count, times.total / static_cast<double>(times.count), times.worst);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "window: %lld frames, %.2f ms of work per frame on average, %.2f ms at most; %d draw calls, "
+                      "%dx multisampling, shadows %s",
+                      times.count, times.total / static_cast<double>(times.count), times.worst, renderer->stats().drawCalls,
+                      renderer->samples(), renderer->shadows() ? "on" : "off");
         Log::Info(line);
     }
     loop.Quit();

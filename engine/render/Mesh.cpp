@@ -97,7 +97,7 @@ void Mesh::MarkChanged() {
 
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<Mesh>, 6> primitives = {
-        CreateRoundedCube(0.12f, 4), CreateCube(),         CreateQuad(),
+        CreateRoundedCube(0.12f, 2), CreateCube(),         CreateQuad(),
         CreatePlane(),               CreateSphere(16, 24), CreateCylinder(24),
     };
     return primitives[static_cast<std::size_t>(type)];

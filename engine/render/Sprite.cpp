@@ -1,7 +1,11 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -11,6 +15,39 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Registry() {
 }
 
 constexpr Color kOpaqueWhite{1.0f};
+
+std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5.0f);
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * r);
+    }
+    return points;
+}
+
+void PaintCoin(Pixmap& p) {
+    const Vector2 c{64.0f, 64.0f};
+    p.FillCircle(c, 62.0f, ColorFromHex(0xC77E12));
+    p.FillCircle(c, 56.0f, ColorFromHex(0xFFC83D));
+    p.FillRing(c, 46.0f, 41.0f, ColorFromHex(0xE49B1B));
+    p.FillPolygon(StarPoints(c, 30.0f, 13.0f), ColorFromHex(0xFFE79A));
+    // A soft shine on the upper left.
+    p.Fill([c](Vector2 q) { return std::max(Sdf::Circle(q, c, 53.0f), -Sdf::Circle(q, c + Vector2{9.0f, -9.0f}, 53.0f)); },
+           Color{1.0f, 1.0f, 1.0f, 0.45f});
+}
+
+void PaintHand(Pixmap& p) {
+    const auto hand = [](Vector2 q) {
+        const float finger = Sdf::Segment(q, {54, 64}, {54, 114}, 11.0f);
+        const float palm = Sdf::RoundedRect(q, {38, 8}, {94, 70}, 18.0f);
+        const float knuckles = std::min(Sdf::Circle(q, {70, 68}, 10.0f), Sdf::Circle(q, {85, 64}, 9.0f));
+        const float thumb = Sdf::Segment(q, {44, 36}, {22, 58}, 10.0f);
+        return std::min(std::min(finger, palm), std::min(knuckles, thumb));
+    };
+    p.Fill([&](Vector2 q) { return hand(q) - 4.0f; }, ColorFromHex(0x2A2F45));
+    p.Fill(hand, kOpaqueWhite);
+}
 
 struct BuiltIn {
     std::string_view name;
@@ -26,6 +63,9 @@ const BuiltIn kBuiltIns[] = {
     {Sprites::kCircle, 128, Vector4{0.0f}, [](Pixmap& p) { p.FillCircle({64, 64}, 63.0f, kOpaqueWhite); }},
     {Sprites::kRing, 128, Vector4{0.0f}, [](Pixmap& p) { p.FillRing({64, 64}, 63.0f, 51.0f, kOpaqueWhite); }},
     {Sprites::kGlow, 128, Vector4{0.0f}, [](Pixmap& p) { p.FillGlow({64, 64}, 64.0f, kOpaqueWhite); }},
+    {Sprites::kStar, 128, Vector4{0.0f}, [](Pixmap& p) { p.FillPolygon(StarPoints({64, 62}, 62.0f, 26.0f), kOpaqueWhite); }},
+    {Sprites::kCoin, 128, Vector4{0.0f}, PaintCoin},
+    {Sprites::kHand, 128, Vector4{0.0f}, PaintHand},
 };
 }  // namespace
 

@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view kCircle = "Circle";
     static constexpr std::string_view kRing = "Ring";
     static constexpr std::string_view kGlow = "Glow";
+    static constexpr std::string_view kStar = "Star";
+    static constexpr std::string_view kCoin = "Coin";
+    static constexpr std::string_view kHand = "Hand";  // a hand pointing up with its index finger
 
     // A sprite covering the whole pixmap, registered under `name` (its texture under the same name).
     static std::shared_ptr<Sprite> Register(std::string name, const Pixmap& pixmap, Vector4 border = Vector4{0.0f});
