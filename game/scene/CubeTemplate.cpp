@@ -30,8 +30,12 @@ constexpr float kLabelOffset = 0.502f;
 constexpr float kLabelFontSize = 0.4f;
 constexpr float kLabelOutline = 0.06f;
 
+// Pieces touch nothing (the merged cube appears right where they are), so instead of falling
+// through the floor they float apart without gravity and are slowed by drag while they shrink.
 constexpr float kPieceSize = 0.5f;
 constexpr float kPieceMass = 1.0f;
+constexpr float kPieceDrag = 2.0f;
+constexpr float kPieceAngularDrag = 1.0f;
 
 struct Face {
     engine::Vector3 normal;
@@ -107,6 +111,9 @@ void BuildCollapsingCubeTemplate(engine::GameObject& root) {
                 piece.AddComponent<engine::BoxCollider>();
                 auto& body = piece.AddComponent<engine::Rigidbody>();
                 body.SetMass(kPieceMass);
+                body.SetDrag(kPieceDrag);
+                body.SetAngularDrag(kPieceAngularDrag);
+                body.SetUseGravity(false);
                 collapsing.rb.emplace_back(body);
             }
         }

@@ -16,8 +16,9 @@ void BuildCubeTemplate(engine::GameObject& root);
 
 // The broken-up cube a merge leaves (GameSettings' collapsingCubeTemplate):
 //   root "CollapsingCube": CollapsingCube
-//     "Piece" x 8: half-size rounded cubes with a Rigidbody and a BoxCollider each, on the
-//     "CubesMerger" layer so they never shove the cubes in play about
+//     "Piece" x 8: half-size rounded cubes with a Rigidbody (no gravity, some drag) and a
+//     BoxCollider each, on the "CubesMerger" layer, which collides with nothing, so they never
+//     shove the cubes in play about
 void BuildCollapsingCubeTemplate(engine::GameObject& root);
 
 }  // namespace Korvane
