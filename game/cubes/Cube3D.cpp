@@ -33,6 +33,7 @@ constexpr float kBoardWatchPeriod = 2.0f;
 constexpr float kShotSpin = 60.0f;
 constexpr float kPopInScale = 1.55f;
 constexpr float kPopInDuration = 0.2f;
+constexpr float kScaleBackDuration = 0.2f;
 constexpr float kMergeGrowScale = 1.2f;
 const engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
 
@@ -71,7 +72,7 @@ engine::Routine Cube3D::CubeScale(float size, float duration) {
     engine::Tweens::Kill(transform());
     engine::Tweens::Scale(transform(), size, duration);
     co_await engine::Wait{duration};
-    engine::Tweens::Scale(transform(), defaultScale.x, kPopInDuration);
+    engine::Tweens::Scale(transform(), defaultScale.x, kScaleBackDuration);
 }
 
 // A cube that fell through or was thrown over a side is dropped from play.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,22 @@ TEST_F(Cube3DTest, AShotCubeLandingOnAnotherCubeEndsItsFlightOrMergesWithAnEqual
         scene.Destroy(fired.gameObject());
         Run(0.5);
     }
+}
+
+TEST_F(Cube3DTest, ACubeBornOfAMergeIsIdleAtOnceAndPopsIn) {
+    Cube3D& cube = MakeCube(16, {0.0f, 0.5f, 4.0f}, State::Start);
+    cube.IsBornOfMerging = true;
+    RunFrames(1);
+    EXPECT_EQ(cube.state, State::Idle);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, cube.transform().localScale().x);
+    }
+    // It heads for 1.55 over 0.2 s and turns back at 0.2 s, a frame before it gets there.
+    EXPECT_GT(largest, 1.4f);
+    EXPECT_LE(largest, 1.55f);
+    EXPECT_FLOAT_EQ(cube.transform().localScale().x, 1.0f);
 }
 
 TEST_F(Cube3DTest, AFreshCubeTouchingAnEqualCubeDuringItsStartDoesNotMerge) {
