@@ -1,0 +1,96 @@
+#include "game/save/SaveController.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
+#include "game/board/Level.h"
+#include "game/frame/Controllers.h"
+#include "game/save/LevelDataSerializer.h"
+#include "tests/game/board/BoardScene.h"
+#include "tests/game/save/TempDataFolder.h"
+
+namespace Korvane {
+namespace {
+
+class SaveControllerTest : public testing::BoardScene {
+protected:
+    LevelData Saved() const { return DecodeLevelData(folder.Read("levelData.dat")).value_or(LevelData{}); }
+
+    testing::TempDataFolder folder;
+    SaveController& save = scene.CreateObject("Save").AddComponent<SaveController>();
+};
+
+TEST_F(SaveControllerTest, RegistersItselfForTheGameController) { EXPECT_EQ(Controllers::Save.get(), &save); }
+
+TEST_F(SaveControllerTest, ABoardComesBackWithEveryCubeExactlyAsItWas) {
+    const auto cubes = Place({{8, {-1.5f, 0.5f, 4.0f}}, {16, {0.25f, 0.5f, 6.0f}}, {4, {1.75f, 1.5f, 5.5f}}});
+    cubes[1]->transform().SetRotation(engine::Quaternion(0.9238795f, 0.0f, 0.3826834f, 0.0f));
+    cubes[2]->rb->SetVelocity({0.5f, -2.25f, 0.125f});
+    cubes[2]->rb->SetAngularVelocity({1.0f, 0.0f, -3.5f});
+    level->SetScore(977);
+    const LevelData before = LevelDataSerializer::Serialize(*level);
+
+    ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
+    EXPECT_EQ(Saved(), before);
+    Place({{2, {0.0f, 0.5f, 2.0f}}});
+    level->SetScore(0);
+    save.LoadLevel();
+
+    EXPECT_EQ(level->score(), 977);
+    EXPECT_EQ(LevelDataSerializer::Serialize(*level), before);
+    EXPECT_FLOAT_EQ(before.cubes[2].vy, -2.25f);
+    EXPECT_FLOAT_EQ(before.cubes[2].rz, -3.5f);
+}
+
+TEST_F(SaveControllerTest, OnlyRestingCubesAreSavedInBoardOrder) {
+    const auto cubes = Place({{2, {-2, 0.5f, 3}}, {4, {-1, 0.5f, 3}}, {8, {0, 0.5f, 3}}, {16, {1, 0.5f, 3}}, {32, {2, 0.5f, 3}}});
+    cubes[0]->state = State::Shot;
+    cubes[2]->state = State::Catched;
+    cubes[3]->state = State::Merger;
+    level->SetScore(12);
+
+    ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
+
+    const LevelData saved = Saved();
+    EXPECT_EQ(saved.levelScore, 12);
+    ASSERT_EQ(saved.cubes.size(), 2u);
+    EXPECT_EQ(saved.cubes[0].number, 4);
+    EXPECT_EQ(saved.cubes[1].number, 32);
+}
+
+TEST_F(SaveControllerTest, ABoardOfCubesInFlightSavesOnlyTheScore) {
+    for (Cube3D* cube : Place({{2, {0, 3, 3}}, {2, {1, 3, 3}}})) cube->state = State::Start;
+    level->SetScore(40);
+
+    ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
+
+    EXPECT_EQ(Saved(), (LevelData{40, {}}));
+}
+
+TEST_F(SaveControllerTest, ADamagedSaveRestoresAnEmptyBoard) {
+    Place({{8, {0, 0.5f, 3}}});
+    level->SetScore(300);
+    folder.Write("levelData.dat", {0x00, 0x01, 0x00});
+
+    save.LoadLevel();
+
+    EXPECT_EQ(level->score(), 0);
+    EXPECT_TRUE(level->cubes.empty());
+}
+
+TEST_F(SaveControllerTest, TheSaveCanBeTestedAndDeletedEvenWhenThereIsNone) {
+    EXPECT_FALSE(save.HasLevelSave());
+    save.DeleteLevelSave();
+
+    ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
+    EXPECT_TRUE(save.HasLevelSave());
+    save.DeleteLevelSave();
+
+    EXPECT_FALSE(save.HasLevelSave());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace Korvane
