@@ -39,11 +39,11 @@ const Color kCubeColours[] = {
 };
 
 std::shared_ptr<Texture> FloorTexture() {
-    Pixmap tiles(128, 128, ColorFromHex(0xC9CFDA));
+    Pixmap tiles(128, 128, ColorFromHex(0xA9B4CB));
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 2; ++x) {
             const Vector2 min{static_cast<float>(x * 64) + 3.0f, static_cast<float>(y * 64) + 3.0f};
-            tiles.FillRoundedRect(min, min + Vector2{58.0f}, 10.0f, ((x + y) % 2) ? ColorFromHex(0xF1F3F8) : ColorFromHex(0xE6EAF2));
+            tiles.FillRoundedRect(min, min + Vector2{58.0f}, 10.0f, ((x + y) % 2) ? ColorFromHex(0xDCE3F0) : ColorFromHex(0xCFD8EA));
         }
     }
     auto texture = tiles.ToTexture("DemoFloor");

@@ -241,7 +241,7 @@ struct GlRenderer::Impl {
         targetHeight = height;
         glGenRenderbuffers(1, &targetColor);
         glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, WindowColourFormat(), width, height);
         glGenRenderbuffers(1, &targetDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -249,6 +249,15 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth);
+    }
+
+    // Resolving samples needs the window's own colour format (OpenGL ES allows no conversion).
+    GLenum WindowColourFormat() const {
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, settings.gles ? GL_BACK : GL_BACK_LEFT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
     }
 
     void DeleteTarget() {

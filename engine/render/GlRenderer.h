@@ -9,7 +9,7 @@ struct RenderList;
 
 struct RendererSettings {
     bool shadows = true;
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     int samples = 4;     // multisampling; fewer when the GL has fewer
     bool gles = false;   // the context is OpenGL ES 3.0
 };

@@ -15,7 +15,7 @@ public:
         : name(std::move(materialName)), color(baseColor) {}
 
     std::string name;
-    Color color{1.0f};  // multiplies the texture; alpha below 1 blends the surface
+    Color color{1.0f};  // multiplies the texture
     std::shared_ptr<Texture> mainTexture;
     Vector2 mainTextureOffset{0.0f};
     Vector2 mainTextureScale{1.0f};
@@ -23,7 +23,8 @@ public:
     float specular = 0.25f;                  // strength of the highlight
     bool unlit = false;                      // colour and texture as they are, no lighting or shadow
 
-    bool transparent() const { return color.a < 1.0f; }
+    // Blended over what is behind it, farthest first: when its colour or its texture is see-through.
+    bool transparent() const { return color.a < 1.0f || (mainTexture && mainTexture->hasTransparency()); }
 };
 
 }  // namespace engine

@@ -25,6 +25,17 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format)
               static_cast<std::size_t>(format == TextureFormat::Rgba8 ? 4 : 1)),
       id_(NextResourceId()) {}
 
+bool Texture::hasTransparency() const {
+    if (checkedVersion_ != version_) {
+        checkedVersion_ = version_;
+        transparent_ = false;
+        for (std::size_t i = 3; format_ == TextureFormat::Rgba8 && i < pixels_.size() && !transparent_; i += 4) {
+            transparent_ = pixels_[i] < 255;
+        }
+    }
+    return transparent_;
+}
+
 void Textures::Register(std::shared_ptr<Texture> texture) {
     const std::string name = texture->name();
     Registry()[name] = std::move(texture);

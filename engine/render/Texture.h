@@ -26,6 +26,9 @@ public:
     // Call after changing the pixels so the GPU copy is refreshed.
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
+    // Some pixel is not fully opaque, so surfaces showing it must blend. Single-channel textures
+    // have no alpha.
+    bool hasTransparency() const;
     // Unique for the life of the process (GPU caches key on it, never on the address).
     std::uint64_t id() const { return id_; }
 
@@ -40,6 +43,8 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
+    mutable std::uint64_t checkedVersion_ = 0;  // hasTransparency is worked out once per version
+    mutable bool transparent_ = false;
 };
 
 // Textures by name, registered by the code that draws them at start-up.

@@ -48,5 +48,20 @@ TEST_F(MaterialTest, SlotsAreCopiedOneByOneAndMissingOnesGiveNone) {
     EXPECT_NE(a.sharedMaterials()[0], red);  // materials() copies every slot
 }
 
+TEST(MaterialLookTest, SeeThroughColoursAndTexturesBlend) {
+    Material m;
+    EXPECT_FALSE(m.transparent());
+    m.color.a = 0.5f;
+    EXPECT_TRUE(m.transparent());
+    m.color.a = 1.0f;
+    m.mainTexture = std::make_shared<Texture>("Solid", 2, 1);
+    m.mainTexture->pixels().assign(8, 255);
+    m.mainTexture->MarkChanged();
+    EXPECT_FALSE(m.transparent());
+    m.mainTexture->pixels()[7] = 128;  // the second pixel's alpha
+    m.mainTexture->MarkChanged();
+    EXPECT_TRUE(m.transparent());
+}
+
 }  // namespace
 }  // namespace engine
