@@ -17,22 +17,27 @@ void RewardCreating::SetRewardCube(TypeCube typeCube, int value) { Show(RewardCu
 void RewardCreating::HideCube(TypeCube typeCube) {
     switch (typeCube) {
         case TypeCube::All:
-            recordCube.root->SetActive(false);
-            for (RewardCube& rewardCube : rewardCubes) rewardCube.root->SetActive(false);
+            Hide(recordCube);
+            for (RewardCube& rewardCube : rewardCubes) Hide(rewardCube);
             break;
         case TypeCube::Record:
-            recordCube.root->SetActive(false);
+            Hide(recordCube);
             break;
         case TypeCube::Reward_1:
         case TypeCube::Reward_2:
         case TypeCube::Reward_3:
-            RewardCubeOf(typeCube).root->SetActive(false);
+            Hide(RewardCubeOf(typeCube));
             break;
     }
 }
 
 RewardCreating::RewardCube& RewardCreating::RewardCubeOf(TypeCube typeCube) {
     return rewardCubes.at(static_cast<std::size_t>(typeCube));
+}
+
+// A scene may leave out the cubes of a window it does not have.
+void RewardCreating::Hide(RewardCube& displayCube) {
+    if (displayCube.root) displayCube.root->SetActive(false);
 }
 
 void RewardCreating::Show(RewardCube& displayCube, int value) {

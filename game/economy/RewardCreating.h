@@ -37,6 +37,7 @@ public:
 
 private:
     RewardCube& RewardCubeOf(TypeCube typeCube);
+    static void Hide(RewardCube& displayCube);
     static void Show(RewardCube& displayCube, int value);
 };
 

@@ -1,0 +1,144 @@
+#include "game/scene/SettingsPanelBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/GameController.h"
+#include "game/scene/UiIcons.h"
+#include "game/scene/UiKit.h"
+#include "game/ui/SettingsPanel.h"
+
+namespace Korvane {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using When = engine::AnimatorTransition::When;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kTopCentre{0.5f, 1.0f};
+constexpr Vector2 kBottomCentre{0.5f, 0.0f};
+constexpr Vector2 kLeft{0.0f, 0.5f};
+constexpr Vector2 kRight{1.0f, 0.5f};
+constexpr Vector2 kPanelSize{560.0f, 660.0f};
+constexpr float kSlideOut = 660.0f;  // far enough right to leave any screen
+
+const engine::Color kButtonBack{0.05f, 0.08f, 0.2f, 0.45f};
+const engine::Color kPanelColor = engine::ColorFromHex(0xFFF6E9);
+const engine::Color kHeaderColor = engine::ColorFromHex(0xFF8A3D);
+const engine::Color kInk = engine::ColorFromHex(0x3B4A7A);
+const engine::Color kTrackColor = engine::ColorFromHex(0xB8BED6);
+const engine::Color kOnColor = engine::ColorFromHex(0x4CD964);
+const engine::Color kResetColor = engine::ColorFromHex(0xFF5A5F);
+
+std::string Sprite(std::string_view name) { return std::string(name); }
+
+engine::Button& AddButton(GameObject& object, std::string sprite, engine::Color color) {
+    UiKit::AddImage(object, std::move(sprite), color, true);
+    return object.AddComponent<engine::Button>();
+}
+
+void Icon(GameObject& parent, std::string_view sprite, Vector2 anchor, Vector2 position, float size, engine::Color color) {
+    GameObject& icon = UiKit::Node(parent.scene(), parent.transform(), "Icon", anchor, position, {size, size});
+    UiKit::AddImage(icon, Sprite(sprite), color);
+}
+
+struct Switch {
+    engine::Button* button;
+    engine::Image* mark;
+};
+
+// A row of the panel: icon, name and switch; the switch's on-mark covers its track while on.
+Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, int row) {
+    engine::Scene& scene = panel.scene();
+    GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {480.0f, 100.0f});
+    Icon(line, icon, kLeft, {0.0f, 0.0f}, 84.0f, kInk);
+    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {220.0f, 80.0f});
+    UiKit::AddLabel(text, name, 46.0f, kInk).SetAlignment(engine::TextAlignment::Left);
+    GameObject& toggle = UiKit::Node(scene, line.transform(), "Switch", kRight, {0.0f, 0.0f}, {160.0f, 80.0f});
+    engine::Button& button = AddButton(toggle, Sprite(UiIcons::kSwitchTrack), kTrackColor);
+    GameObject& mark = UiKit::Fill(scene, toggle.transform(), "OnMark");
+    return {&button, &UiKit::AddImage(mark, Sprite(UiIcons::kSwitchOn), kOnColor)};
+}
+
+engine::AnimationClip Slide(std::vector<engine::Keyframe> keys) {
+    engine::AnimationClip clip;
+    clip.tracks.push_back({"", engine::AnimatedProperty::Position, std::move(keys)});
+    return clip;
+}
+
+// The panel slides in from the right edge with a small overshoot and slides back out.
+void AddSlide(engine::Animator& animator, Vector3 shown) {
+    const Vector3 hidden = shown + Vector3{kSlideOut, 0.0f, 0.0f};
+    const Vector3 overshoot = shown - Vector3{24.0f, 0.0f, 0.0f};
+    animator.AddState("Hidden", Slide({{0.0f, hidden}}));
+    animator.AddState("Showing", Slide({{0.0f, hidden}, {0.22f, overshoot}, {0.32f, shown}}));
+    animator.AddState("Shown", Slide({{0.0f, shown}}));
+    animator.AddState("Hiding", Slide({{0.0f, shown}, {0.08f, overshoot}, {0.28f, hidden}}));
+    animator.AddTransition({"", "Showing", When::Trigger, Constants::ShowAnimName});
+    animator.AddTransition({"", "Hiding", When::Trigger, Constants::HideAnimName});
+    animator.AddTransition({"Showing", "Shown", When::ClipEnd, ""});
+    animator.AddTransition({"Hiding", "Hidden", When::ClipEnd, ""});
+}
+
+}  // namespace
+
+SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
+    UiIcons::RegisterUiIcons();
+    engine::Scene& scene = hud.gameObject().scene();
+
+    GameObject& gear = UiKit::Node(scene, hud, "SettingsButton", kTopRight, {-40.0f, -56.0f}, {112.0f, 112.0f});
+    engine::Button& gearButton = AddButton(gear, Sprite(engine::Sprites::kRoundedPanel), kButtonBack);
+    Icon(gear, UiIcons::kGear, kCentre, {0.0f, 0.0f}, 76.0f, engine::Color{1.0f});
+
+    // A slot of no size under the gear: the panel's slide is an offset from it on any screen.
+    GameObject& slot = UiKit::Node(scene, hud, "SettingsSlot", kTopRight, {-40.0f, -196.0f}, {0.0f, 0.0f});
+    GameObject& panel = UiKit::Node(scene, slot.transform(), "SettingsPanel", kCentre, -kPanelSize * 0.5f, kPanelSize);
+    UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), kPanelColor, true);
+    GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {528.0f, 96.0f});
+    UiKit::AddImage(header, Sprite(engine::Sprites::kRoundedPanel), kHeaderColor);
+    GameObject& title = UiKit::Fill(scene, header.transform(), "Title");
+    UiKit::AddLabel(title, "SETTINGS", 52.0f, engine::Color{1.0f});
+
+    const Switch music = AddSwitchRow(panel, "Music", UiIcons::kMusic, 0);
+    const Switch sounds = AddSwitchRow(panel, "Sounds", UiIcons::kSounds, 1);
+    const Switch vibra = AddSwitchRow(panel, "Vibration", UiIcons::kVibra, 2);
+
+    GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {480.0f, 110.0f});
+    engine::Button& resetButton = AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
+    Icon(reset, UiIcons::kReset, kLeft, {28.0f, 0.0f}, 64.0f, engine::Color{1.0f});
+    GameObject& resetText = UiKit::Node(scene, reset.transform(), "Text", kRight, {-30.0f, 0.0f}, {360.0f, 90.0f});
+    UiKit::AddLabel(resetText, "RESET PROGRESS", 42.0f, engine::Color{1.0f});
+
+    AddSlide(panel.AddComponent<engine::Animator>(), panel.transform().localPosition());
+    auto& settings = panel.AddComponent<SettingsPanel>();
+    settings.imageMusic = music.mark;
+    settings.imageSounds = sounds.mark;
+    settings.imageVibra = vibra.mark;
+
+    // The gear lies outside the panel, so it holds the panel by a reference that knows when it is gone.
+    gearButton.onClick.Add(&settings, [panelRef = engine::Ref<SettingsPanel>(settings)] {
+        if (panelRef) panelRef->Switch();
+    });
+    music.button->onClick.Add(&settings, [&settings] { settings.MusicButton(false); });
+    sounds.button->onClick.Add(&settings, [&settings] { settings.SoundsButton(false); });
+    vibra.button->onClick.Add(&settings, [&settings] { settings.VibraButton(false); });
+    resetButton.onClick.Add(&settings, [&settings] {
+        settings.Close();
+        Controllers::Game->ResetGame();
+    });
+    return settings;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,22 @@
+#pragma once
+#include <string_view>
+
+namespace Korvane::UiIcons {
+
+// White icons for tinting, painted by code on first use of RegisterUiIcons.
+inline constexpr std::string_view kMusic = "IconMusic";
+inline constexpr std::string_view kSounds = "IconSounds";
+inline constexpr std::string_view kVibra = "IconVibra";
+inline constexpr std::string_view kGear = "IconGear";
+inline constexpr std::string_view kReset = "IconReset";
+// A switch: the grey track with its knob on the left, and the on-mark drawn over it, a filled
+// track with its knob on the right (both in white, tinted by the scene).
+inline constexpr std::string_view kSwitchTrack = "SwitchTrack";
+inline constexpr std::string_view kSwitchOn = "SwitchOn";
+// A dimming veil, 9:16, clear in a soft disc around (0.5, kSpotlightY) of its height.
+inline constexpr std::string_view kSpotlight = "Spotlight";
+inline constexpr float kSpotlightY = 0.62f;
+
+void RegisterUiIcons();
+
+}  // namespace Korvane::UiIcons
