@@ -17,8 +17,10 @@
 #include "game/board/QueueEmissionCubes.h"
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubePresets.h"
+#include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/MultiplierController.h"
+#include "game/economy/RewardsController.h"
 #include "game/frame/Controllers.h"
 #include "game/frame/Data.h"
 #include "game/frame/EventController.h"
@@ -70,6 +72,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     });
 
     UpdateRecord(newNumber);
+    Controllers::Rewards->TryGetReward(cube1.get());
 
     RemoveCube(cube1.get());
     RemoveCube(cube2.get());
@@ -78,6 +81,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     Controllers::Events->ChangedField.Invoke();
 }
 
+// Keeps the record cube; a new record big enough is celebrated by the record window.
 void Level::UpdateRecord(int newNumber) {
     GameSettings& settings = *Data::GameSettings;
     Statistics& statistics = Data::Inventory->Statistics;
@@ -89,6 +93,9 @@ void Level::UpdateRecord(int newNumber) {
         }
         statistics.NewRecordBreakingCube(newNumber);
         Controllers::Events->OnUpdateRecord.Invoke();
+    }
+    if (bigEnough && statistics.RecordBreakingCube() - kRecordWindowMargin < newNumber && settings.isNewRecord) {
+        Controllers::CubeCollapsedWindow->OnShow(newNumber);
     }
 }
 

@@ -1,0 +1,101 @@
+#include "game/board/NumbersSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Scene.h"
+#include "engine/render/TextMesh.h"
+#include "game/board/FloatingNumber.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameSettings.h"
+#include "tests/game/economy/MultiplierRig.h"
+
+namespace Korvane {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kStep = 0.05f;  // flight distance per frame
+
+class NumbersSpawnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Data::GameSettings = std::make_shared<GameSettings>();
+        Data::GameSettings->maxCoinsMultiplier = 30;
+        multiplier = &testing::MakeMultiplier(scene, poof);
+        target = &scene.CreateObject("SliceCounter").transform();
+        target->SetPosition({0.0f, 4.0f, 0.0f});
+
+        engine::Scene::BuildScope build(scene);
+        engine::GameObject& object = scene.CreateObject("NumbersSpawner");
+        spawner = &object.AddComponent<NumbersSpawner>();
+        spawner->numberTemplates.assign(23, engine::Template<FloatingNumber>{&numberTemplate});
+        spawner->moveTarget = target;
+        spawner->curveAcceleration = engine::AnimationCurve::Linear(0.0f, kStep, 1.0f, kStep);
+    }
+
+    void Frame() {
+        clock += kFrame;
+        scene.Frame(kFrame, clock);
+    }
+
+    engine::Scene scene;
+    engine::Prefab poof{"Poof", [](engine::GameObject&) {}};
+    engine::Prefab numberTemplate{"Number", [](engine::GameObject& root) {
+                                      root.AddComponent<engine::TextMesh>();
+                                      root.AddComponent<FloatingNumber>();
+                                  }};
+    MultiplierController* multiplier = nullptr;
+    engine::Transform* target = nullptr;
+    NumbersSpawner* spawner = nullptr;
+    double clock = 0.0;
+};
+
+TEST_F(NumbersSpawnerTest, TheTemplateFollowsTheMultiplierAndEntryZeroIsNeverUsed) {
+    const struct {
+        int multiplier;
+        std::size_t entry;
+    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 4}, {23, 22}, {24, 1}};
+    for (const auto& c : cases) {
+        while (multiplier->Multiplier() > 0) multiplier->CoinMultiplierReset();
+        for (int i = 0; i < c.multiplier; ++i) multiplier->CoinMultiplierBoost();
+        EXPECT_EQ(&spawner->GetNumberTemplate(), &spawner->numberTemplates[c.entry]) << "x" << c.multiplier;
+    }
+}
+
+TEST_F(NumbersSpawnerTest, TheNumberFliesStraightToTheCounterAndCreditsOnceWhenItStartsToFade) {
+    multiplier->CoinMultiplierBoost();
+    multiplier->CoinMultiplierBoost();
+    int credited = 0;
+    spawner->Spawn(16, {0.0f, 0.0f, 0.0f}, [&credited] { ++credited; });
+    auto* number = scene.FindObjectOfType<FloatingNumber>();
+    ASSERT_NE(number, nullptr);
+    const engine::Ref<FloatingNumber> alive = number;
+    const auto* text = number->GetComponent<engine::TextMesh>();
+    EXPECT_EQ(text->text, "16");
+    EXPECT_EQ(engine::Vector3(text->color), engine::Vector3(multiplier->GetColorMultiplier()));
+
+    std::optional<float> lastDistance;
+    for (int frame = 0; frame < 600 && alive && credited == 0; ++frame) {
+        Frame();
+        const float distance = glm::distance(number->transform().position(), target->position());
+        if (credited == 0) {
+            EXPECT_GT(distance, 0.6f);
+        }
+        if (lastDistance && clock > number->lifeTime + 2 * kFrame) {
+            EXPECT_NEAR(*lastDistance - distance, kStep, 1e-4f);
+        }
+        lastDistance = distance;
+    }
+    EXPECT_EQ(credited, 1);
+    EXPECT_LE(glm::distance(number->transform().position(), target->position()), 0.6f);
+
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(credited, 1);
+}
+
+}  // namespace
+}  // namespace Korvane

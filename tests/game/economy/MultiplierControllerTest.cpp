@@ -1,0 +1,108 @@
+#include "game/economy/MultiplierController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameSettings.h"
+#include "tests/game/economy/MultiplierRig.h"
+
+namespace Korvane {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class MultiplierControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Data::GameSettings = std::make_shared<GameSettings>(); }
+
+    MultiplierController& Make() { return testing::MakeMultiplier(scene, poof); }
+
+    int Poofs() const {
+        int count = 0;
+        for (const auto& object : scene.objects()) count += object->name() == "Poof" ? 1 : 0;
+        return count;
+    }
+
+    void RunFor(double seconds) {
+        for (; clock + kFrame / 2 < seconds; clock += kFrame) scene.Frame(kFrame, clock + kFrame);
+    }
+
+    engine::Scene scene;
+    engine::Prefab poof{"Poof", [](engine::GameObject&) {}};
+    const std::vector<engine::Color> colors = testing::MultiplierColors();
+    double clock = 0.0;
+};
+
+TEST_F(MultiplierControllerTest, WakesAtZeroWithAnEmptyBar) {
+    MultiplierController& multiplier = Make();
+
+    EXPECT_EQ(multiplier.Multiplier(), 0);
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x0");
+    EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);
+    EXPECT_EQ(multiplier.uiTextIndicator->color(), colors[0]);
+}
+
+TEST_F(MultiplierControllerTest, ABoostRaisesTheValueFillsTheBarBurstsAndShakesBack) {
+    MultiplierController& multiplier = Make();
+
+    multiplier.CoinMultiplierBoost();
+
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x1");
+    EXPECT_EQ(multiplier.uiTextIndicator->color(), colors[1]);
+    EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 1.0f);
+    EXPECT_EQ(Poofs(), 1);
+    RunFor(0.1);
+    EXPECT_NE(multiplier.uiTextIndicator->transform().localScale(), engine::Vector3{1.5f});
+    RunFor(0.5);
+    EXPECT_EQ(multiplier.uiTextIndicator->transform().localScale(), engine::Vector3{1.5f});
+}
+
+TEST_F(MultiplierControllerTest, ABoostAtTheMaximumKeepsTheValueWithoutABurst) {
+    Data::GameSettings->maxCoinsMultiplier = 2;
+    MultiplierController& multiplier = Make();
+    multiplier.CoinMultiplierBoost();
+    multiplier.CoinMultiplierBoost();
+    RunFor(0.5);
+
+    multiplier.CoinMultiplierBoost();
+
+    EXPECT_EQ(multiplier.Multiplier(), 2);
+    EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 1.0f);
+    EXPECT_EQ(Poofs(), 2);
+}
+
+TEST_F(MultiplierControllerTest, LeftAloneItFallsOneStepEveryEmptyBar) {
+    MultiplierController& multiplier = Make();
+    for (int i = 0; i < 3; ++i) multiplier.CoinMultiplierBoost();
+
+    // The bar empties in 1 / 0.7 s.
+    const struct {
+        double at;
+        const char* text;
+    } steps[] = {{1.40, "x3"}, {1.45, "x2"}, {2.84, "x2"}, {2.89, "x1"}, {4.26, "x1"}, {4.31, "x0"}, {8.0, "x0"}};
+    for (const auto& step : steps) {
+        RunFor(step.at);
+        EXPECT_EQ(multiplier.uiTextIndicator->text(), step.text) << "at " << step.at << " s";
+    }
+    EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);
+}
+
+TEST_F(MultiplierControllerTest, ValuesBeyondTheColourTableTakeTheFirstColour) {
+    Data::GameSettings->maxCoinsMultiplier = 25;
+    MultiplierController& multiplier = Make();
+
+    for (int i = 0; i < 22; ++i) multiplier.CoinMultiplierBoost();
+    EXPECT_EQ(multiplier.GetColorMultiplier(), colors[22]);
+    multiplier.CoinMultiplierBoost();
+    EXPECT_EQ(multiplier.GetColorMultiplier(), colors[0]);
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x23");
+}
+
+}  // namespace
+}  // namespace Korvane
