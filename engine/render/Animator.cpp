@@ -9,22 +9,22 @@
 namespace engine {
 namespace {
 
-Vector3 SampleKeys(const std::vector<Keyframe>& keys, float time, bool smooth) {
+Vector3 SampleKeys(const std::vector<AnimationKey>& keys, float time, bool smooth) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
+                                       [](float t, const AnimationKey& k) { return t < k.time; });
+    const AnimationKey& b = *next;
+    const AnimationKey& a = *(next - 1);
     float t = (time - a.time) / (b.time - a.time);
     if (smooth) t = t * t * (3.0f - 2.0f * t);
     return a.value + (b.value - a.value) * t;
 }
 
 // The value of the last key at or before `time`: flags do not blend.
-Vector3 StepKeys(const std::vector<Keyframe>& keys, float time) {
+Vector3 StepKeys(const std::vector<AnimationKey>& keys, float time) {
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+                                       [](float t, const AnimationKey& k) { return t < k.time; });
     return next == keys.begin() ? keys.front().value : (next - 1)->value;
 }
 

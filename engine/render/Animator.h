@@ -15,7 +15,7 @@ class Transform;
 // Local position, local Euler angles (degrees), local scale, or the active flag (value.x > 0.5).
 enum class AnimatedProperty { Position, Rotation, Scale, Active };
 
-struct Keyframe {
+struct AnimationKey {
     float time = 0.0f;
     Vector3 value{0.0f};
 };
@@ -23,7 +23,7 @@ struct Keyframe {
 struct AnimationTrack {
     std::string path;  // child names joined by '/', empty for the animator's own object
     AnimatedProperty property = AnimatedProperty::Position;
-    std::vector<Keyframe> keys;  // in time order
+    std::vector<AnimationKey> keys;  // in time order
 };
 
 // A small clip of transform keyframes.
