@@ -10,7 +10,7 @@ namespace {
 using testing::SceneDriver;
 using When = AnimatorTransition::When;
 
-AnimationTrack ScaleTrack(std::vector<Keyframe> keys) { return {"", AnimatedProperty::Scale, std::move(keys)}; }
+AnimationTrack ScaleTrack(std::vector<AnimationKey> keys) { return {"", AnimatedProperty::Scale, std::move(keys)}; }
 
 // A chest: closed, open while the bool says so, and a bump on each added item.
 class AnimatorTest : public ::testing::Test {
