@@ -52,8 +52,8 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, Vector3 
     return child;
 }
 
-engine::Keyframe Lid(float time, float angle) { return {time, {angle, 0.0f, 0.0f}}; }
-engine::Keyframe Squash(float time, Vector3 scale) { return {time, scale}; }
+engine::AnimationKey Lid(float time, float angle) { return {time, {angle, 0.0f, 0.0f}}; }
+engine::AnimationKey Squash(float time, Vector3 scale) { return {time, scale}; }
 
 // Every clip writes both the lid and the squash, so leaving any state mid-way never strands either.
 AnimationClip Clip(std::vector<engine::Keyframe> lid, std::vector<engine::Keyframe> squash = {Squash(0.0f, Vector3{1.0f})}) {
