@@ -148,7 +148,7 @@ engine::Vector3 Level::GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D
     return {d.x * factors.directioX, factors.directioY, d.z * factors.directioZ};
 }
 
-// A face that rises over the merge at high multipliers, then sinks and shrinks away.
+// The extra effect of high multipliers rises over the merge, then sinks and shrinks away.
 void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
     constexpr float kRise = 0.7f;
     constexpr float kSink = 0.45f;
@@ -191,7 +191,7 @@ engine::Routine Level::CheckPairs() {
 engine::Routine Level::Refill() {
     isAddingCubes = true;
     Tutorial* tutorial = Tutorial::instance.get();
-    if (tutorial && tutorial->IsTutorial()) {
+    if (tutorial->IsTutorial()) {
         tutorial->NextStep();
         co_await FireCubes(tutorial->GetCountNumbersStep(), [tutorial] { return tutorial->GetNextNumberCube(); });
     } else if (Data::GameSettings->UseCustomQueue) {
