@@ -167,6 +167,17 @@ private:
     }
 
     void BuildEffects(Scene& scene) {
+        GameObject& floating = scene.CreateObject("FloatingNumber");
+        floating.transform().SetPosition({-0.6f, 2.6f, 0.8f});
+        floating.transform().SetEulerAngles({55.0f, 0.0f, 0.0f});
+        auto& number = floating.AddComponent<TextMesh>();
+        number.text = "+128";
+        number.fontSize = 0.9f;
+        number.color = ColorFromHex(0xFFD23F);
+        number.outlineColor = Color{0.0f, 0.0f, 0.0f, 0.85f};
+        number.outlineWidth = 0.1f;
+        number.lit = false;
+
         GameObject& confetti = scene.CreateObject("Confetti");
         confetti.transform().SetPosition({-1.5f, 1.5f, 2.5f});
         auto& c = confetti.AddComponent<ParticleSystem>();
