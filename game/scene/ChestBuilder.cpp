@@ -56,7 +56,7 @@ engine::AnimationKey Lid(float time, float angle) { return {time, {angle, 0.0f, 
 engine::AnimationKey Squash(float time, Vector3 scale) { return {time, scale}; }
 
 // Every clip writes both the lid and the squash, so leaving any state mid-way never strands either.
-AnimationClip Clip(std::vector<engine::Keyframe> lid, std::vector<engine::Keyframe> squash = {Squash(0.0f, Vector3{1.0f})}) {
+AnimationClip Clip(std::vector<engine::AnimationKey> lid, std::vector<engine::AnimationKey> squash = {Squash(0.0f, Vector3{1.0f})}) {
     AnimationClip clip;
     clip.tracks.push_back({kLid, AnimatedProperty::Rotation, std::move(lid)});
     clip.tracks.push_back({kModel, AnimatedProperty::Scale, std::move(squash)});

@@ -72,7 +72,7 @@ Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, 
     return {&button, &UiKit::AddImage(mark, Sprite(UiIcons::kSwitchOn), kOnColor)};
 }
 
-engine::AnimationClip Slide(std::vector<engine::Keyframe> keys) {
+engine::AnimationClip Slide(std::vector<engine::AnimationKey> keys) {
     engine::AnimationClip clip;
     clip.tracks.push_back({"", engine::AnimatedProperty::Position, std::move(keys)});
     return clip;
