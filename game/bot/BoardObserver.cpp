@@ -52,7 +52,7 @@ void BoardObserver::Track(Cube3D& cube, double now) {
     Tracked tracked;
     tracked.cube = cube;
     tracked.lastState = static_cast<int>(cube.state);
-    tracked.fired = cube.state == State::Start;
+    tracked.fired = cube.state == State::Start && !cube.IsBornOfMerging;
     tracked.bornAt = now;
     if (cube.IsBornOfMerging) {
         tracked.target = JumpTarget(cube);

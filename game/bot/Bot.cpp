@@ -74,7 +74,7 @@ Vector2 ScreenOf(engine::Camera& camera, Vector3 world) {
 }  // namespace
 
 const std::vector<std::string>& Bot::ModalButtonNames() {
-    static const std::vector<std::string> names = {"ButtonTutorialOk", "ButtonTakeReward", "ButtonClaim"};
+    static const std::vector<std::string> names = {"TutorialMessage", "RewardButton"};
     return names;
 }
 

@@ -7,7 +7,12 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/board/FloatingNumber.h"
 #include "game/scene/CubeTemplate.h"
 
@@ -62,6 +67,21 @@ void RegisterEffectTemplates() {
                                   root.transform().SetLocalScale(engine::Vector3{0.0f});
                               }});
     engine::Prefab::Register({"CollapsingCube", BuildCollapsingCubeTemplate});
+    // A soft glow that puffs out behind the multiplier's label when it rises.
+    engine::Prefab::Register({kMultiplierPoofName, [](engine::GameObject& root) {
+                                  auto& rect = root.AddComponent<engine::RectTransform>();
+                                  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+                                  rect.SetSizeDelta({260.0f, 260.0f});
+                                  rect.SetAnchoredPosition({0.0f, -345.0f});
+                                  auto& image = root.AddComponent<engine::Image>();
+                                  image.SetSprite(std::string(engine::Sprites::kGlow));
+                                  image.SetColor(engine::ColorFromHex(0xFFE28A, 0.9f));
+                                  image.SetRaycastTarget(false);
+                                  root.transform().SetLocalScale(engine::Vector3{0.4f});
+                                  engine::Tweens::Scale(root.transform(), 1.4f, 0.35f);
+                                  engine::Tweens::Fade(image, 0.0f, 0.35f);
+                                  root.scene().Destroy(root, 0.4f);
+                              }});
 
     // Bigger multipliers show bigger numbers.
     for (int level = 1; level < kFloatingNumberLevels; ++level) {

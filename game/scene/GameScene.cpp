@@ -24,13 +24,24 @@
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubeSetConfig.h"
 #include "game/cubes/CubesMovementSystem.h"
+#include "game/economy/Chest.h"
 #include "game/economy/MultiplierController.h"
+#include "game/economy/RewardCreating.h"
+#include "game/economy/RewardPresets.h"
+#include "game/economy/RewardsController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/render/Camera.h"
 #include "game/frame/Data.h"
 #include "game/frame/GameController.h"
 #include "game/save/SaveController.h"
 #include "game/scene/Board.h"
 #include "game/scene/BoardLayout.h"
+#include "game/scene/ChestBuilder.h"
+#include "game/scene/CoinTemplate.h"
+#include "game/scene/CubeCollapsedWindowBuilder.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/scene/SettingsPanelBuilder.h"
+#include "game/scene/StatusBarBuilder.h"
 #include "game/scene/Effects.h"
 #include "game/scene/UiKit.h"
 #include "game/tutorial/HandTutorial.h"
@@ -152,6 +163,7 @@ void BuildMultiplier(Scene& scene, engine::Transform& hud) {
     auto& multiplier = object.AddComponent<MultiplierController>();
     multiplier.uiIndicator = &fillImage;
     multiplier.uiTextIndicator = &label;
+    multiplier.poofSFXTemplate = engine::Prefab::Find(kMultiplierPoofName);
     for (std::uint32_t rgb : {0xFFFFFFu, 0xFFFFFFu, 0x9BE15Du, 0x4DD4FFu, 0xFFC93Cu, 0xFF8A3Du, 0xFF4FA3u, 0xB06CFFu}) {
         multiplier.colorsMultiplier.push_back(engine::ColorFromHex(rgb));
     }
@@ -197,6 +209,17 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
                                 {{8, 16, 2, 4, 32, 8, 2, 4}}};
 }
 
+// The chest sits in the near right corner, in view, where the coins fly to.
+void BuildEconomy(Scene& scene) {
+    GameObject& chest = scene.CreateObject("Chest");
+    chest.transform().SetPositionAndRotation({2.05f, 0.0f, -1.05f}, engine::Euler({0.0f, -20.0f, 0.0f}));
+    BuildChest(chest);
+
+    GameObject& rewards = scene.CreateObject("RewardsController");
+    auto& controller = rewards.AddComponent<RewardsController>();
+    controller.rewardPresets = engine::Resources::Load<RewardPresets>("RewardPresets");
+}
+
 void BuildControllers(Scene& scene) {
     scene.CreateObject("Runtime");
     scene.CreateObject("Data").AddComponent<Data>();
@@ -209,6 +232,7 @@ void BuildControllers(Scene& scene) {
     scene.CreateObject("CubesMovementSystem").AddComponent<CubesMovementSystem>();
     BuildAudio(scene);
     BuildNumbersSpawner(scene);
+    BuildEconomy(scene);
 }
 
 }  // namespace
@@ -216,13 +240,23 @@ void BuildControllers(Scene& scene) {
 void BuildGameScene(Scene& scene, bool /*debugPanel*/) {
     RegisterEffectTemplates();
     CubePrefab();
+    engine::Prefab::Register({kCoinTemplateName, BuildCoinTemplate});
     engine::Scene::BuildScope build(scene);
     BuildBoard(scene);
     BuildControllers(scene);
+
     GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+    auto& foreground = canvas.AddComponent<engine::CanvasGroup>();
     GameObject& hud = UiKit::Fill(scene, canvas.transform(), "Hud");
+    BuildStatusBar(hud.transform());
+    BuildScoreLabel(hud.transform());
     BuildMultiplier(scene, hud.transform());
+    BuildSettingsPanel(hud.transform());
     BuildTutorial(scene, hud.transform());
+
+    auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
+    BuildCubeCollapsedWindow(scene, foreground, *scene.Find("Main Camera")->GetComponent<engine::Camera>(),
+                             rewardCreating);
 }
 
 }  // namespace Korvane
