@@ -1,0 +1,141 @@
+#include "game/economy/CubeCollapsedWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/Level.h"
+#include "game/economy/Cube3DReward.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/RewardCreating.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+#include "game/scene/CubeCollapsedWindowBuilder.h"
+#include "game/scene/UiKit.h"
+#include "tests/game/economy/EconomyScene.h"
+
+namespace Korvane {
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+// The record window as the scene builds it, over a playing screen, with a game that runs.
+class RecordWindow : public testing::EconomyScene {
+protected:
+    RecordWindow() {
+        engine::Scene::BuildScope build(scene);
+        engine::GameObject& eye = scene.CreateObject("Main Camera");
+        eye.transform().SetPosition({0.0f, 13.0f, -3.0f});
+        eye.transform().LookAt({0.0f, 0.0f, 5.0f});
+        auto& camera = eye.AddComponent<engine::Camera>();
+        engine::GameObject& hud = UiKit::Canvas(scene, "Hud", 0);
+        foreground = &hud.AddComponent<engine::CanvasGroup>();
+        game = &scene.CreateObject("GameController").AddComponent<GameController>();
+        // The board is not under test: a level that never wakes, with no cubes to freeze.
+        engine::GameObject& levelObject = scene.CreateObject("Level");
+        levelObject.SetActive(false);
+        Controllers::Level = levelObject.AddComponent<Level>();
+        rewardCreating = &scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
+        window = &BuildCubeCollapsedWindow(scene, *foreground, camera, *rewardCreating);
+    }
+
+    void Open(int cubeNumber) {
+        RunFrames(1);  // every object has had its first frame
+        GameController::SetGameState(TypeGameState::Run);
+        Data::GameSettings->isNewRecord = true;
+        window->OnShow(cubeNumber);
+    }
+    bool IsOpen() const { return window->uiCubeCollapsedWindow->activeSelf(); }
+    const engine::RectTransform& RewardButton() const { return *window->rewardButton->GetComponent<engine::RectTransform>(); }
+    const engine::RectTransform& SkipButton() const { return *window->skipButton->GetComponent<engine::RectTransform>(); }
+    int Balance() const { return Data::Inventory->Coins; }
+
+    engine::CanvasGroup* foreground = nullptr;
+    GameController* game = nullptr;
+    RewardCreating* rewardCreating = nullptr;
+    CubeCollapsedWindow* window = nullptr;
+};
+
+TEST_F(RecordWindow, ClicksBeforeTheUnlockDoNothingAndADoubleClickTakesTheRewardOnce) {
+    Open(1024);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(GameController::GameState(), TypeGameState::Pause);
+    EXPECT_FALSE(foreground->blocksRaycasts());
+
+    // Taps at about 0.4 s and 1 s.
+    for (double wait : {0.4, 0.55}) {
+        Run(wait);
+        Tap(RewardButton());
+        EXPECT_TRUE(IsOpen());
+        EXPECT_EQ(Balance(), 0);
+    }
+
+    Run(0.4);  // past 1.3 s
+    input.Tap(RewardButton().screenRect().center()).Tap(RewardButton().screenRect().center());
+    RunUntilInputDone();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Balance(), 10240);
+    EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
+    EXPECT_TRUE(foreground->blocksRaycasts());
+    Run(0.4);
+    EXPECT_FLOAT_EQ(foreground->alpha(), 1.0f);
+}
+
+TEST_F(RecordWindow, SkippingIsOfferedLastGivesNothingAndResumesTheGame) {
+    Open(2048);
+    Run(3.6);
+    EXPECT_FALSE(window->skipButton->gameObject().activeSelf()) << "not before 3.7 s";
+    Run(0.6);
+    ASSERT_TRUE(window->skipButton->gameObject().activeSelf());
+
+    Tap(SkipButton());
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
+}
+
+TEST_F(RecordWindow, TheHugestCubeOffersTheLargestIntAndTakingItStopsTheBalanceThere) {
+    Data::Inventory->Coins = 5;
+    Open(1 << 30);
+    EXPECT_EQ(Data::GameSettings->RewardForBigCube, kLargest);
+    Run(1.5);
+    Tap(RewardButton());
+    EXPECT_EQ(Balance(), kLargest);
+}
+
+struct Opening {
+    int cubeNumber;
+    const char* rating;
+    int reward;
+};
+
+class RecordWindowOpenings : public RecordWindow, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(RecordWindowOpenings, ShowTheCubeItsRatingAndTheRecordReward) {
+    const Opening& opening = GetParam();
+    Open(opening.cubeNumber);
+
+    EXPECT_EQ(window->ratingText->text(), opening.rating);
+    EXPECT_EQ(Data::GameSettings->RewardForBigCube, opening.reward);
+    EXPECT_FALSE(Data::GameSettings->isNewRecord);
+    EXPECT_TRUE(rewardCreating->recordCube.root->activeInHierarchy());
+    EXPECT_EQ(rewardCreating->recordCube.cube->number, opening.cubeNumber);
+    for (const auto* panel : {&*window->ratingPanel, &*window->rewardPanel}) {
+        EXPECT_FALSE(panel->gameObject().activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, RecordWindowOpenings,
+                         ::testing::Values(Opening{16, "5%", 160}, Opening{1024, "42%", 10240},
+                                           Opening{2048, "51%", 20480}, Opening{3, "0%", 30}));
+
+}  // namespace
+}  // namespace Korvane

@@ -1,0 +1,113 @@
+#include "tests/game/economy/EconomyScene.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/cubes/CubePresets.h"
+#include "game/economy/Inventory.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane::testing {
+namespace {
+
+using Pellimor::SoundNames;
+using Pellimor::TypeAudioSource;
+
+// Longer than any test, so every play keeps its source busy to the end.
+std::shared_ptr<const engine::AudioClip> LongSilence(std::string_view name) {
+    constexpr int kSeconds = 20;
+    return std::make_shared<engine::AudioClip>(std::string(name), 1,
+                                               std::vector<std::int16_t>(engine::AudioClip::kFrequency * kSeconds));
+}
+
+}  // namespace
+
+EconomyScene::EconomyScene() {
+    engine::Screen::SetSize(1080, 1920);
+    engine::Input::SetBackend(&input);
+    engine::Random::InitState(7);
+    engine::Prefs::OpenInMemory();
+    engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
+    Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
+    Data::GameSettings = std::make_shared<GameSettings>();
+    Data::Inventory = std::make_shared<Inventory>();
+    Controllers::Events = std::make_shared<EventController>();
+    runtime = &scene.CreateObject("Runtime");
+    Data::Runtime = runtime->transform();
+    MakeAudio();
+}
+
+EconomyScene::~EconomyScene() {
+    engine::Input::SetBackend(nullptr);
+    Controllers::Events.reset();
+    Data::GameSettings.reset();
+    Data::Inventory.reset();
+    Data::Runtime.reset();
+    Data::ChestAnchor.reset();
+}
+
+void EconomyScene::MakeAudio() {
+    engine::GameObject& root = scene.CreateObject("Audio");
+    auto& audio = root.AddComponent<Pellimor::AudioController>();
+    audio.soundTable = std::make_shared<Pellimor::SoundTable>();
+    auto source = [&] { return engine::Ref<engine::AudioSource>(scene.CreateObject("Source", &root.transform()).AddComponent<engine::AudioSource>()); };
+    auto pool = [&](int count) {
+        Pellimor::AudioController::Sources sources;
+        for (int i = 0; i < count; ++i) sources.push_back(source());
+        return sources;
+    };
+    audio.as_Muzic = source();
+    audio.as_UI = pool(4);
+    audio.as_Coin = pool(8);
+    for (const auto& [name, poolType] : {std::pair{SoundNames::background_music, TypeAudioSource::Muzic},
+                                     std::pair{SoundNames::open_menu, TypeAudioSource::UI},
+                                     std::pair{SoundNames::close_menu, TypeAudioSource::UI},
+                                     std::pair{SoundNames::coin_fall, TypeAudioSource::Coin},
+                                     std::pair{SoundNames::coin_collect, TypeAudioSource::Coin}}) {
+        audio.soundTable->m_dataArray.push_back({name, poolType, {LongSilence(name)}, 1.0f});
+    }
+}
+
+void EconomyScene::Run(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+void EconomyScene::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_ += 1.0 / 60.0;
+        scene.Frame(1.0 / 60.0, clock_);
+    }
+}
+
+void EconomyScene::RunUntilInputDone() {
+    while (!input.done()) RunFrames(1);
+}
+
+void EconomyScene::Tap(const engine::RectTransform& element) {
+    input.Tap(element.screenRect().center());
+    RunUntilInputDone();
+}
+
+int EconomyScene::Playing(std::string_view sound) const {
+    int playing = 0;
+    for (const auto& object : scene.objects()) {
+        const auto* source = object->GetComponent<engine::AudioSource>();
+        if (source && source->isPlaying() && source->clip()->name() == sound) ++playing;
+    }
+    return playing;
+}
+
+}  // namespace Korvane::testing

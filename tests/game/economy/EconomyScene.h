@@ -1,0 +1,45 @@
+#pragma once
+// A headless scene for the coin, reward and user-interface tests: a portrait screen, scripted
+// input, prefs in memory, the shared data the components read, a "Runtime" holder and an audio
+// controller whose sounds are long silent clips named after the sound, so a test can count what
+// is playing. The game-wide statics are cleared again afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Korvane::testing {
+
+class EconomyScene : public ::testing::Test {
+protected:
+    EconomyScene();
+    ~EconomyScene() override;
+
+    // Frames of 1/60 s on the virtual clock.
+    void Run(double seconds);
+    void RunFrames(int frames);
+    void RunUntilInputDone();
+    // Taps the middle of a UI element and plays the tap out.
+    void Tap(const engine::RectTransform& element);
+
+    // Sources playing the named sound.
+    int Playing(std::string_view sound) const;
+
+    engine::Scene scene;
+    engine::InputScript input;
+    engine::GameObject* runtime = nullptr;
+
+private:
+    void MakeAudio();
+    double clock_ = 0.0;
+};
+
+}  // namespace Korvane::testing

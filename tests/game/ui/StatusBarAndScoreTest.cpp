@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/Level.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/TypesCounters.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/scene/StatusBarBuilder.h"
+#include "game/scene/UiKit.h"
+#include "game/ui/UIScore.h"
+#include "game/ui/UIStatusBarMenu.h"
+#include "tests/game/economy/EconomyScene.h"
+
+namespace Korvane {
+namespace {
+
+class StatusBarAndScore : public testing::EconomyScene {
+protected:
+    StatusBarAndScore() {
+        {
+            engine::Scene::BuildScope build(scene);
+            engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+            engine::Transform& hud = UiKit::Fill(scene, canvas.transform(), "Hud").transform();
+            statusBar = &BuildStatusBar(hud);
+            score = &BuildScoreLabel(hud);
+        }
+        RunFrames(1);  // the listeners are added at the first frame
+    }
+
+    float FrameScale() const { return statusBar->statusGold->transform().localScale().x; }
+
+    // Counts the bumps that start and how far the frame grows.
+    void Watch() {
+        if (statusBar->playEffectGold && !bumping) ++bumps;
+        bumping = statusBar->playEffectGold;
+        largestScale = std::max(largestScale, FrameScale());
+    }
+    void WatchFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            RunFrames(1);
+            Watch();
+        }
+    }
+
+    int bumps = 0;
+    bool bumping = false;
+    float largestScale = 0.0f;
+    UIStatusBarMenu* statusBar = nullptr;
+    UIScore* score = nullptr;
+};
+
+TEST_F(StatusBarAndScore, CoinsArrivingCloseTogetherUpdateTheNumberEachTimeButBumpOnce) {
+    Data::Inventory->Coins = 40;
+    for (int arrival = 1; arrival <= 3; ++arrival) {
+        Data::Inventory->AddCoins(1);
+        Watch();
+        EXPECT_EQ(statusBar->textGold->text(), std::to_string(40 + arrival));
+        WatchFor(0.1);
+    }
+    WatchFor(0.5);
+    EXPECT_EQ(bumps, 1);
+    EXPECT_NEAR(largestScale, 1.07f, 0.01f);
+    EXPECT_FLOAT_EQ(FrameScale(), 1.0f);
+
+    Data::Inventory->ResetCounter(TypesCounters::Coins);
+    Watch();
+    EXPECT_EQ(statusBar->textGold->text(), "0");
+    WatchFor(0.5);
+    EXPECT_EQ(bumps, 2);
+    EXPECT_FLOAT_EQ(FrameScale(), 1.0f);
+}
+
+TEST_F(StatusBarAndScore, TheScoreLabelFollowsTheLevelsScore) {
+    // The board is not under test: a level that never wakes.
+    engine::GameObject& levelObject = scene.CreateObject("Level");
+    levelObject.SetActive(false);
+    Level& level = levelObject.AddComponent<Level>();
+    Controllers::Level = level;
+
+    level.SetScore(1234);
+    EXPECT_EQ(score->textScore->text(), "1234");
+    level.SetScore(0);
+    EXPECT_EQ(score->textScore->text(), "0");
+}
+
+}  // namespace
+}  // namespace Korvane
