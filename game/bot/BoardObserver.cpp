@@ -67,7 +67,7 @@ void BoardObserver::Track(Cube3D& cube, double now) {
             refillStart_ = now;
         }
     }
-    tracked_.emplace(&cube, tracked);
+    tracked_.push_back(tracked);
 }
 
 void BoardObserver::Judge(Tracked& tracked, double now) {
@@ -91,11 +91,14 @@ void BoardObserver::Judge(Tracked& tracked, double now) {
 void BoardObserver::Observe(double now) {
     if (!Controllers::Level) return;
     for (const auto& ref : Controllers::Level->cubes) {
-        if (Cube3D* cube = ref.get(); cube && !tracked_.contains(cube)) Track(*cube, now);
+        Cube3D* cube = ref.get();
+        if (cube && std::none_of(tracked_.begin(), tracked_.end(), [cube](const Tracked& t) { return t.cube.get() == cube; })) {
+            Track(*cube, now);
+        }
     }
     bool allAtRest = true;
     for (auto it = tracked_.begin(); it != tracked_.end();) {
-        Tracked& tracked = it->second;
+        Tracked& tracked = *it;
         if (!tracked.judged && tracked.target) Judge(tracked, now);
         Cube3D* cube = tracked.cube.get();
         const bool inPlay = cube && std::any_of(Controllers::Level->cubes.begin(), Controllers::Level->cubes.end(),

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,7 +34,7 @@ private:
     void Track(Cube3D& cube, double now);
     void Judge(Tracked& tracked, double now);
 
-    std::map<const Cube3D*, Tracked> tracked_;
+    std::vector<Tracked> tracked_;  // by Ref, so a new cube at a dead one's address is new
     int fired_ = 0;
     int firedLost_ = 0;
     int lost_ = 0;
