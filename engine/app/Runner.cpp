@@ -64,12 +64,21 @@ void FrameLoop::Frame(double delta, double realtime) {
     ++frames_;
 }
 
-void FrameLoop::Pause(bool paused) { impl_->scene->SendApplicationPause(paused); }
+// The preferences reach the disk whenever the application may be about to go away.
+void FrameLoop::Pause(bool paused) {
+    impl_->scene->SendApplicationPause(paused);
+    if (paused) SavePrefs();
+}
 
 void FrameLoop::Quit() {
     if (quitDone_) return;
     quitDone_ = true;
     impl_->scene->SendApplicationQuit();
+    SavePrefs();
+}
+
+void FrameLoop::SavePrefs() {
+    if (!Prefs::Save()) std::fprintf(stderr, "mosaic-cubes: could not write the preferences\n");
 }
 
 bool FrameLoop::WriteReport(double wallSeconds) {

@@ -30,6 +30,7 @@ public:
     bool WriteReport(double wallSeconds);
 
 private:
+    void SavePrefs();
     struct Impl;
     Impl* impl_;
     GameHost& host_;

@@ -222,10 +222,10 @@ int RunWindow(GameHost& host, const RunOptions& options) {
     if (times.count > 0) {
         char line[200];
         std::snprintf(line, sizeof line,
-                      "window: %lld frames, %.2f ms of work per frame on average, %.2f ms at most; %d draw calls, "
-                      "%dx multisampling, shadows %s",
+                      "window: %lld frames, %.2f ms of work per frame on average, %.2f ms at most; %d draw calls for "
+                      "%d mesh instances, %dx multisampling, shadows %s",
                       times.count, times.total / static_cast<double>(times.count), times.worst, renderer->stats().drawCalls,
-                      renderer->samples(), renderer->shadows() ? "on" : "off");
+                      renderer->stats().instances, renderer->samples(), renderer->shadows() ? "on" : "off");
         Log::Info(line);
     }
     loop.Quit();

@@ -57,6 +57,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The tutorial board: two pairs placed where the hand pointer shows its press and its drop.
+// Every value a multiplier can take has its colour.
+constexpr int kMultiplierColors = 23;
+
 constexpr Vector3 kTutorialPress{-1.3f, 0.5f, 3.2f};
 constexpr Vector3 kTutorialDrop{1.2f, 0.5f, 6.4f};
 constexpr Vector3 kTutorialSecondPair[2] = {{-1.4f, 0.5f, 7.6f}, {0.3f, 0.5f, 4.8f}};
@@ -164,8 +167,16 @@ void BuildMultiplier(Scene& scene, engine::Transform& hud) {
     multiplier.uiIndicator = &fillImage;
     multiplier.uiTextIndicator = &label;
     multiplier.poofSFXTemplate = engine::Prefab::Find(kMultiplierPoofName);
-    for (std::uint32_t rgb : {0xFFFFFFu, 0xFFFFFFu, 0x9BE15Du, 0x4DD4FFu, 0xFFC93Cu, 0xFF8A3Du, 0xFF4FA3u, 0xB06CFFu}) {
-        multiplier.colorsMultiplier.push_back(engine::ColorFromHex(rgb));
+    // One colour per multiplier value, warming from white through green and gold to pink and violet.
+    const std::vector<engine::Color> stops = {engine::ColorFromHex(0xFFFFFF), engine::ColorFromHex(0x9BE15D),
+                                              engine::ColorFromHex(0x4DD4FF), engine::ColorFromHex(0xFFC93C),
+                                              engine::ColorFromHex(0xFF8A3D), engine::ColorFromHex(0xFF4FA3),
+                                              engine::ColorFromHex(0xB06CFF)};
+    for (int value = 0; value < kMultiplierColors; ++value) {
+        const float along = static_cast<float>(value) / (kMultiplierColors - 1) * static_cast<float>(stops.size() - 1);
+        const auto from = static_cast<std::size_t>(along);
+        const std::size_t to = std::min(from + 1, stops.size() - 1);
+        multiplier.colorsMultiplier.push_back(glm::mix(stops[from], stops[to], along - static_cast<float>(from)));
     }
 }
 

@@ -1,0 +1,75 @@
+// What the command line says and does with good and bad arguments and files.
+#include <gtest/gtest.h>
+
+#include "GameProcess.h"
+
+namespace {
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(CommandLine, ShortHeadlessRunReportsOnStandardOutput) {
+    const auto dataDir = e2e::FreshDataDir("short");
+    const auto run = e2e::RunGame("--headless --seconds 30 --data-dir " + dataDir.string() + " --report -");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = nlohmann::json::parse(run.out);
+    for (const char* key : {"frames", "game_seconds", "wall_seconds", "seed", "score", "merges", "record", "coins",
+                            "fire_number", "sessions", "multiplier", "game_state", "tutorial", "cubes_on_board",
+                            "cubes_lost", "board", "mosaic", "saved"}) {
+        EXPECT_TRUE(report.contains(key)) << key;
+    }
+    EXPECT_EQ(report["frames"], 1800);
+    EXPECT_NEAR(report["game_seconds"].get<double>(), 30.0, 1e-6);
+}
+
+TEST(CommandLine, BadArgumentsSayWhyInOneLineAndExit2) {
+    for (const char* arguments : {"--seconds -1", "--seed x", "--bogus", "--seconds", "save check"}) {
+        const auto run = e2e::RunGame(std::string("--headless ") + arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("mosaic-cubes: ", 0), 0u) << arguments << ": " << run.err;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+    }
+}
+
+TEST(CommandLine, UnwritableDataFolderIsReportedAndNothingIsWritten) {
+    const auto parent = e2e::FreshDataDir("blocked");
+    std::filesystem::create_directories(parent.parent_path());
+    e2e::WriteFile(parent, "a file where the folder would go");
+    const auto run = e2e::RunGame("--headless --seconds 1 --data-dir " + (parent / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(e2e::ReadFile(parent), "a file where the folder would go");
+    std::filesystem::remove(parent);
+}
+
+// save check accepts a real save and rejects each kind of bad file with a one-line reason.
+TEST(CommandLine, SaveCheckAndDump) {
+    const auto dataDir = e2e::FreshDataDir("savecheck");
+    std::filesystem::create_directories(dataDir);
+    e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
+    ASSERT_EQ(e2e::RunGame("--headless --seconds 3 --data-dir " + dataDir.string()).exitCode, 0);
+    const auto good = dataDir / "levelData.dat";
+    ASSERT_EQ(e2e::RunGame("save check " + good.string()).exitCode, 0);
+    const auto dump = e2e::RunGame("save dump " + good.string());
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_TRUE(nlohmann::json::parse(dump.out).contains("cubes"));
+
+    const std::string bytes = e2e::ReadFile(good);
+    std::string random(600, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    // A well-formed file whose root is a string.
+    static const char kStringRoot[] = "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+                                      "\x06\x01\x00\x00\x00\x02hi\x0b";
+    const std::string otherRoot(kStringRoot, sizeof kStringRoot - 1);
+    const std::pair<const char*, std::string> bad[] = {
+        {"empty", ""}, {"truncated", bytes.substr(0, bytes.size() / 2)}, {"other-root", otherRoot}, {"random", random}};
+    for (const auto& [name, content] : bad) {
+        const auto file = dataDir / name;
+        e2e::WriteFile(file, content);
+        const auto check = e2e::RunGame("save check " + file.string());
+        EXPECT_NE(check.exitCode, 0) << name;
+        EXPECT_EQ(Lines(check.err), 1) << name << ": " << check.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+Result RunGame(const std::string& arguments) {
+    const auto errFile = std::filesystem::temp_directory_path() / ("mosaic-e2e-err-" + std::to_string(::getpid()));
+    const std::string command = std::string(MOSAIC_BINARY) + " " + arguments + " 2>" + errFile.string();
+    Result result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.err = ReadFile(errFile);
+    std::filesystem::remove(errFile);
+    return result;
+}
+
+std::filesystem::path FreshDataDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("mosaic-e2e-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+nlohmann::json PlayHeadless(const std::filesystem::path& dataDir, double seconds, int seed, bool bot) {
+    const Result run = RunGame("--headless" + std::string(bot ? " --bot" : "") + " --seconds " + std::to_string(seconds) +
+                               " --seed " + std::to_string(seed) + " --data-dir " + dataDir.string() + " --report -");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(run.out, nullptr, false);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace e2e

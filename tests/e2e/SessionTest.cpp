@@ -1,0 +1,91 @@
+// Whole sessions of the game, run as a player would run it: first start, tutorial, merges, save,
+// restart and restore.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "GameProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dataDir) {
+    std::vector<std::string> events;
+    std::istringstream lines(e2e::ReadFile(dataDir / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const json event = json::parse(line, nullptr, false);
+        if (event.contains("event")) events.push_back(event["event"].get<std::string>());
+    }
+    return events;
+}
+
+bool Has(const std::vector<std::string>& events, const std::string& name) {
+    return std::find(events.begin(), events.end(), name) != events.end();
+}
+
+json SavedBoard(const std::filesystem::path& dataDir) {
+    const auto dump = e2e::RunGame("save dump " + (dataDir / "levelData.dat").string());
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    return json::parse(dump.out, nullptr, false);
+}
+
+TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
+    const auto dataDir = e2e::FreshDataDir("first");
+    const json report = e2e::PlayHeadless(dataDir, 600, 7);
+    ASSERT_TRUE(report.is_object());
+
+    EXPECT_EQ(report["sessions"], 1);
+    EXPECT_FALSE(report["tutorial"].get<bool>()) << "the tutorial's steps ran out";
+    EXPECT_GE(report["merges"].get<int>(), 100);
+    EXPECT_GE(report["record"].get<int>(), 128);
+    EXPECT_GT(report["coins"].get<int>(), 0) << "coins reached the chest";
+    EXPECT_EQ(report["score"], report["credited_merge_values"]);
+    EXPECT_TRUE(report["saved"].get<bool>());
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "levelData.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json"));
+
+    const auto events = AnalyticsEvents(dataDir);
+    EXPECT_TRUE(Has(events, "tutorial_completed"));
+    EXPECT_TRUE(Has(events, "cube_completed"));
+    EXPECT_TRUE(Has(events, "session_statistics"));
+
+    // The next start restores the saved board before anything moves it much.
+    const json saved = SavedBoard(dataDir);
+    const json restored = e2e::PlayHeadless(dataDir, 0, 7, false);
+    EXPECT_EQ(restored["sessions"], 2);
+    EXPECT_EQ(restored["score"], saved["levelScore"]);
+    ASSERT_EQ(restored["board"].size(), saved["cubes"].size());
+    for (std::size_t i = 0; i < saved["cubes"].size(); ++i) {
+        const json& a = saved["cubes"][i];
+        const json& b = restored["board"][i];
+        EXPECT_EQ(a["number"], b["number"]);
+        EXPECT_EQ(b["state"], "Idle");
+        for (const char* axis : {"x", "y", "z"}) EXPECT_NEAR(a[axis].get<double>(), b[axis].get<double>(), 0.02) << axis;
+    }
+}
+
+TEST(Session, SameSeedGivesTheSameRun) {
+    json first = e2e::PlayHeadless(e2e::FreshDataDir("same-a"), 90, 11);
+    json second = e2e::PlayHeadless(e2e::FreshDataDir("same-b"), 90, 11);
+    first.erase("wall_seconds");
+    second.erase("wall_seconds");
+    EXPECT_EQ(first, second);
+    EXPECT_GT(first["merges"].get<int>(), 0);
+}
+
+// A damaged save is not trusted: the board starts empty with score 0 and the next save replaces it.
+TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsOverwritten) {
+    const auto dataDir = e2e::FreshDataDir("damaged");
+    std::filesystem::create_directories(dataDir);
+    e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
+    e2e::WriteFile(dataDir / "levelData.dat", "\x00\x01\x00\x00\x00garbage");
+
+    const json report = e2e::PlayHeadless(dataDir, 0, 3, false);
+    EXPECT_EQ(report["score"], 0);
+    EXPECT_EQ(report["cubes_on_board"], 0);
+    EXPECT_FALSE(report["tutorial"].get<bool>());
+    EXPECT_EQ(e2e::RunGame("save check " + (dataDir / "levelData.dat").string()).exitCode, 0);
+}
+
+}  // namespace
