@@ -16,7 +16,6 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     Vector4 rect{0.0f};    // x, y, width, height in texture pixels, y up
     Vector4 border{0.0f};  // left, bottom, right, top in pixels
-    float pixelsPerUnit = 100.0f;
 
     Vector2 size() const { return {rect.z, rect.w}; }
     // u0, v0, u1, v1 of the rectangle in its texture.

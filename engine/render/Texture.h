@@ -19,7 +19,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
-    int bytesPerPixel() const { return format_ == TextureFormat::Rgba8 ? 4 : 1; }
 
     std::vector<std::uint8_t>& pixels() { return pixels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
