@@ -59,7 +59,7 @@ Cube3DReward& BuildRewardCube(GameObject& root) {
         label.transform().SetLocalPosition(face.normal * 0.502f);
         label.transform().SetLocalRotation(engine::LookRotation(-face.normal, face.up));
         auto& text = label.AddComponent<engine::TextMesh>();
-        text.fontSize = 0.4f;
+        text.fontSize = 0.3f;  // four digits fit a face
         text.outlineWidth = 0.06f;
         text.outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
         texts.texts.emplace_back(text);

@@ -31,8 +31,8 @@ constexpr Vector2 kTopCentre{0.5f, 1.0f};
 constexpr Vector2 kBottomCentre{0.5f, 0.0f};
 constexpr Vector2 kLeft{0.0f, 0.5f};
 constexpr Vector2 kRight{1.0f, 0.5f};
-constexpr Vector2 kPanelSize{560.0f, 660.0f};
-constexpr float kSlideOut = 660.0f;  // far enough right to leave any screen
+constexpr Vector2 kPanelSize{620.0f, 660.0f};
+constexpr float kSlideOut = 720.0f;  // far enough right to leave any screen
 
 const engine::Color kButtonBack{0.05f, 0.08f, 0.2f, 0.45f};
 const engine::Color kPanelColor = engine::ColorFromHex(0xFFF6E9);
@@ -62,10 +62,10 @@ struct Switch {
 // A row of the panel: icon, name and switch; the switch's on-mark covers its track while on.
 Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, int row) {
     engine::Scene& scene = panel.scene();
-    GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {480.0f, 100.0f});
+    GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {540.0f, 100.0f});
     Icon(line, icon, kLeft, {0.0f, 0.0f}, 84.0f, kInk);
-    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {220.0f, 80.0f});
-    UiKit::AddLabel(text, name, 46.0f, kInk).SetAlignment(engine::TextAlignment::Left);
+    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {260.0f, 80.0f});
+    UiKit::AddLabel(text, name, 44.0f, kInk).SetAlignment(engine::TextAlignment::Left);
     GameObject& toggle = UiKit::Node(scene, line.transform(), "Switch", kRight, {0.0f, 0.0f}, {160.0f, 80.0f});
     engine::Button& button = AddButton(toggle, Sprite(UiIcons::kSwitchTrack), kTrackColor);
     GameObject& mark = UiKit::Fill(scene, toggle.transform(), "OnMark");
@@ -106,7 +106,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     GameObject& slot = UiKit::Node(scene, hud, "SettingsSlot", kTopRight, {-40.0f, -196.0f}, {0.0f, 0.0f});
     GameObject& panel = UiKit::Node(scene, slot.transform(), "SettingsPanel", kCentre, -kPanelSize * 0.5f, kPanelSize);
     UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), kPanelColor, true);
-    GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {528.0f, 96.0f});
+    GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {588.0f, 96.0f});
     UiKit::AddImage(header, Sprite(engine::Sprites::kRoundedPanel), kHeaderColor);
     GameObject& title = UiKit::Fill(scene, header.transform(), "Title");
     UiKit::AddLabel(title, "SETTINGS", 52.0f, engine::Color{1.0f});
@@ -115,11 +115,11 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     const Switch sounds = AddSwitchRow(panel, "Sounds", UiIcons::kSounds, 1);
     const Switch vibra = AddSwitchRow(panel, "Vibration", UiIcons::kVibra, 2);
 
-    GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {480.0f, 110.0f});
+    GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {540.0f, 110.0f});
     engine::Button& resetButton = AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
     Icon(reset, UiIcons::kReset, kLeft, {28.0f, 0.0f}, 64.0f, engine::Color{1.0f});
-    GameObject& resetText = UiKit::Node(scene, reset.transform(), "Text", kRight, {-30.0f, 0.0f}, {360.0f, 90.0f});
-    UiKit::AddLabel(resetText, "RESET PROGRESS", 42.0f, engine::Color{1.0f});
+    GameObject& resetText = UiKit::Node(scene, reset.transform(), "Text", kLeft, {108.0f, 0.0f}, {400.0f, 90.0f});
+    UiKit::AddLabel(resetText, "RESET PROGRESS", 40.0f, engine::Color{1.0f});
 
     AddSlide(panel.AddComponent<engine::Animator>(), panel.transform().localPosition());
     auto& settings = panel.AddComponent<SettingsPanel>();

@@ -13,7 +13,7 @@ class UIScore;
 // coin and the balance; the pill is the frame that bumps. Energy and crystals are not shown.
 UIStatusBarMenu& BuildStatusBar(engine::Transform& hud);
 
-// The score, big and centred at the top of `hud`, under a small caption.
+// The score on a dark pill at the top centre of `hud`, under a small caption.
 UIScore& BuildScoreLabel(engine::Transform& hud);
 
 }  // namespace Korvane
