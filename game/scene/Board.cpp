@@ -64,10 +64,10 @@ void SetUpLayers() {
 void BuildCameraAndLight(engine::Scene& scene) {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0.0f, 13.2f, -3.4f});
-    cameraObject.transform().LookAt({0.0f, 0.0f, 5.3f});
+    cameraObject.transform().SetPosition({0.0f, 17.0f, -3.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 5.2f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetFieldOfView(50.0f);
+    camera.SetFieldOfView(46.0f);
     camera.SetClearColor(engine::ColorFromHex(0x8FC9F0));
 
     GameObject& lightObject = scene.CreateObject("Directional Light");

@@ -58,7 +58,7 @@ void RegisterEffectTemplates() {
     engine::Prefab::Register({"AdditionalMergeEffectEmoji", [](engine::GameObject& root) {
                                   auto& text = root.AddComponent<engine::TextMesh>();
                                   text.text = "WOW!";
-                                  text.fontSize = 0.9f;
+                                  text.fontSize = 0.55f;
                                   text.color = engine::ColorFromHex(0xFFD23F);
                                   text.outlineColor = engine::ColorFromHex(0xB5179E);
                                   text.outlineWidth = 0.12f;
@@ -87,7 +87,7 @@ void RegisterEffectTemplates() {
     for (int level = 1; level < kFloatingNumberLevels; ++level) {
         engine::Prefab::Register({FloatingNumberTemplateName(level), [level](engine::GameObject& root) {
                                       auto& text = root.AddComponent<engine::TextMesh>();
-                                      text.fontSize = 0.75f + 0.035f * static_cast<float>(level);
+                                      text.fontSize = 0.45f + 0.02f * static_cast<float>(level);
                                       text.outlineColor = engine::Color{0.0f, 0.0f, 0.0f, 0.85f};
                                       text.outlineWidth = 0.1f;
                                       text.lit = false;

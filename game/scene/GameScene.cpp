@@ -78,8 +78,8 @@ void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
         auto& spawn = point.AddComponent<SpawnPoint>();
         spawn.deviationX = 0.9f;
         spawn.deviationZ = 0.3f;
-        spawn.minFireForce = 260.0f;
-        spawn.maxFireForce = 470.0f;
+        spawn.minFireForce = 380.0f;
+        spawn.maxFireForce = 640.0f;
         level.spawnPoints.push_back(&spawn);
     }
 }
@@ -137,10 +137,10 @@ void BuildAudio(Scene& scene) {
     audio.as_Coin = pool("Coin", 6);
 }
 
-// Merge values fly to the score at the top of the board; bigger multipliers show bigger numbers.
+// Merge values fly to the score at the top of the screen; bigger multipliers show bigger numbers.
 void BuildNumbersSpawner(Scene& scene) {
     GameObject& target = scene.CreateObject("NumbersTarget");
-    target.transform().SetPosition({0.0f, 8.5f, 11.5f});
+    target.transform().SetPosition({0.0f, 2.2f, 12.4f});  // behind the score, seen from the camera
     GameObject& object = scene.CreateObject("NumbersSpawner");
     auto& spawner = object.AddComponent<NumbersSpawner>();
     spawner.moveTarget = &target.transform();
@@ -202,7 +202,7 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
     auto& hand = handObject.AddComponent<HandTutorial>();
     hand.root = &root.transform();
     hand.circle = quad("Circle", root.transform(), 1.3f, engine::Color{1.0f, 1.0f, 1.0f, 0.9f}, engine::Sprites::kRing);
-    hand.hand_root = quad("Hand", root.transform(), 0.7f, engine::ColorFromHex(0xFFE0C2), engine::Sprites::kCircle);
+    hand.hand_root = quad("Hand", root.transform(), 1.1f, engine::Color{1.0f}, engine::Sprites::kHand);
     hand.circle->SetLocalScale(Vector3{0.0f});
     for (Vector3 at : {kTutorialPress, kTutorialDrop}) {
         GameObject& point = scene.CreateObject("HandPoint", &handObject.transform());
@@ -223,7 +223,7 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
 // The chest sits in the near right corner, in view, where the coins fly to.
 void BuildEconomy(Scene& scene) {
     GameObject& chest = scene.CreateObject("Chest");
-    chest.transform().SetPositionAndRotation({2.05f, 0.0f, -1.05f}, engine::Euler({0.0f, -20.0f, 0.0f}));
+    chest.transform().SetPositionAndRotation({1.9f, 0.0f, -0.95f}, engine::Euler({0.0f, -20.0f, 0.0f}));
     BuildChest(chest);
 
     GameObject& rewards = scene.CreateObject("RewardsController");
