@@ -221,7 +221,7 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
 }
 
 // The chest sits in the near right corner, in view, where the coins fly to.
-void BuildEconomy(Scene& scene) {
+void BuildEconomy(Scene& scene, engine::Transform& runtime) {
     GameObject& chest = scene.CreateObject("Chest");
     chest.transform().SetPositionAndRotation({1.9f, 0.0f, -0.95f}, engine::Euler({0.0f, -20.0f, 0.0f}));
     BuildChest(chest);
@@ -229,10 +229,11 @@ void BuildEconomy(Scene& scene) {
     GameObject& rewards = scene.CreateObject("RewardsController");
     auto& controller = rewards.AddComponent<RewardsController>();
     controller.rewardPresets = engine::Resources::Load<RewardPresets>("RewardPresets");
+    controller.parentRuntime = &runtime;
 }
 
 void BuildControllers(Scene& scene) {
-    scene.CreateObject("Runtime");
+    engine::Transform& runtime = scene.CreateObject("Runtime").transform();
     scene.CreateObject("Data").AddComponent<Data>();
     auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
     RegisterLevelTemplates(game);
@@ -243,7 +244,7 @@ void BuildControllers(Scene& scene) {
     scene.CreateObject("CubesMovementSystem").AddComponent<CubesMovementSystem>();
     BuildAudio(scene);
     BuildNumbersSpawner(scene);
-    BuildEconomy(scene);
+    BuildEconomy(scene, runtime);
 }
 
 }  // namespace

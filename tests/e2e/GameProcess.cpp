@@ -11,8 +11,11 @@
 namespace e2e {
 
 Result RunGame(const std::string& arguments) {
+    // A window run gets its own virtual screen; xvfb-run keeps the exit code.
+    const bool window = arguments.find("--screenshot") != std::string::npos;
+    const std::string prefix = window ? "xvfb-run -a -s '-screen 0 1080x1920x24' " : "";
     const auto errFile = std::filesystem::temp_directory_path() / ("mosaic-e2e-err-" + std::to_string(::getpid()));
-    const std::string command = std::string(MOSAIC_BINARY) + " " + arguments + " 2>" + errFile.string();
+    const std::string command = prefix + std::string(MOSAIC_BINARY) + " " + arguments + " 2>" + errFile.string();
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
