@@ -77,8 +77,8 @@ void BuildCameraAndLight(engine::Scene& scene) {
 
 void BuildFloor(engine::Scene& scene, engine::Transform& board) {
     const float depth = kFarZ - kNearZ;
-    GameObject& floor = Block(scene, board, "Floor", {0.0f, kFloorTopY - 0.5f, (kNearZ + kSpawnZ + 1.2f) * 0.5f},
-                              {2.0f * (kHalfWidth + kWallThickness), 1.0f, kSpawnZ + 1.2f - kNearZ},
+    GameObject& floor = Block(scene, board, "Floor", {0.0f, kFloorTopY - 0.5f, (kNearZ + kFarZ) * 0.5f},
+                              {2.0f * (kHalfWidth + kWallThickness), 1.0f, depth + 2.0f * kWallThickness},
                               Paint("Floor", engine::ColorFromHex(0xE9DCC9)), true);
     floor.SetTag("Ground");
 
@@ -108,15 +108,14 @@ void BuildFloor(engine::Scene& scene, engine::Transform& board) {
 void BuildWalls(engine::Scene& scene, engine::Transform& board) {
     auto wall = Paint("Wall", engine::ColorFromHex(0xFFFFFF), 0.35f);
     const float outer = kHalfWidth + kWallThickness * 0.5f;
-    const float length = kSpawnZ + 1.2f - kNearZ + kWallThickness;
-    const float middleZ = (kNearZ + kSpawnZ + 1.2f) * 0.5f;
+    const float length = kFarZ - kNearZ + 2.0f * kWallThickness;
+    const float middleZ = (kNearZ + kFarZ) * 0.5f;
     const Vector3 side{kWallThickness, kWallHeight, length};
     Block(scene, board, "WallLeft", {-outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
     Block(scene, board, "WallRight", {outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
     const Vector3 across{2.0f * (kHalfWidth + kWallThickness), kWallHeight, kWallThickness};
     Block(scene, board, "WallNear", {0.0f, kWallHeight * 0.5f, kNearZ - kWallThickness * 0.5f}, across, wall, true);
-    Block(scene, board, "WallBack", {0.0f, kWallHeight * 1.5f, kSpawnZ + 1.2f + kWallThickness * 0.5f},
-          {across.x, kWallHeight * 3.0f, kWallThickness}, wall, true);
+    Block(scene, board, "WallFar", {0.0f, kWallHeight * 0.5f, kFarZ + kWallThickness * 0.5f}, across, wall, true);
 }
 
 // Volumes above the walls that put a cube thrown over them back on the board.
@@ -124,22 +123,22 @@ void BuildBarriers(engine::Scene& scene, engine::Transform& board) {
     const float height = 8.0f;
     const float y = kWallHeight + 0.15f + height * 0.5f;
     const float sideX = kHalfWidth + kWallThickness + 0.6f;
-    const float length = kSpawnZ + 3.0f;
+    const float length = kFarZ - kNearZ + 4.0f;
     for (float x : {-sideX, sideX}) {
-        Volume(scene, board, "BarrierTrigger", {x, y, length * 0.5f - 1.0f}, {1.0f, height, length})
+        Volume(scene, board, "BarrierTrigger", {x, y, (kNearZ + kFarZ) * 0.5f}, {1.0f, height, length})
             .SetTag("BarrierTrigger");
     }
-    Volume(scene, board, "BarrierTrigger", {0.0f, y, kNearZ - kWallThickness - 0.6f},
-           {2.0f * sideX + 1.0f, height, 1.0f})
-        .SetTag("BarrierTrigger");
+    for (float z : {kNearZ - kWallThickness - 0.6f, kFarZ + kWallThickness + 0.6f}) {
+        Volume(scene, board, "BarrierTrigger", {0.0f, y, z}, {2.0f * sideX + 1.0f, height, 1.0f}).SetTag("BarrierTrigger");
+    }
 }
 
-// A gate across the far end that sinks into the floor while cubes come through.
+// A gate on the far wall that sinks while cubes come through.
 void BuildDoor(engine::Scene& scene, engine::Transform& board) {
     GameObject& doorObject = scene.CreateObject("Door", &board);
-    doorObject.transform().SetLocalPosition({0.0f, 0.0f, kFarZ + 0.2f});
+    doorObject.transform().SetLocalPosition({0.0f, kWallHeight, kFarZ + kWallThickness * 0.5f});
     Block(scene, doorObject.transform(), "Gate", {0.0f, kWallHeight * 0.5f, 0.0f},
-          {2.0f * kHalfWidth, kWallHeight * 0.8f, 0.18f}, Paint("Gate", engine::ColorFromHex(0xFF8A5B)), false);
+          {2.0f * kHalfWidth, kWallHeight, 0.2f}, Paint("Gate", engine::ColorFromHex(0xFF8A5B)), false);
     auto& animator = doorObject.AddComponent<engine::Animator>();
     auto clip = [](float fromY, float toY) {
         engine::AnimationClip c;
@@ -148,7 +147,7 @@ void BuildDoor(engine::Scene& scene, engine::Transform& board) {
         return c;
     };
     const float up = kWallHeight * 0.5f;
-    const float down = -kWallHeight * 0.45f;
+    const float down = -kWallHeight * 0.5f;
     animator.AddState("Closed", clip(up, up));
     animator.AddState("Opening", clip(up, down));
     animator.AddState("Closing", clip(down, up));
@@ -157,8 +156,7 @@ void BuildDoor(engine::Scene& scene, engine::Transform& board) {
     auto& door = doorObject.AddComponent<Door>();
     door.anim = &animator;
 
-    GameObject& zone = Volume(scene, board, "DoorZone", {0.0f, 1.0f, (kFarZ + kSpawnZ + 1.2f) * 0.5f},
-                              {2.0f * kHalfWidth, 2.0f, kSpawnZ + 1.2f - kFarZ});
+    GameObject& zone = Volume(scene, board, "DoorZone", {0.0f, kSpawnY, kSpawnZ}, {2.0f * kHalfWidth, 1.4f, 1.2f});
     zone.AddComponent<DoorsTrigger>().door = &door;
 }
 

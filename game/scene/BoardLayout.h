@@ -15,8 +15,9 @@ inline constexpr float kWallThickness = 0.35f;
 inline constexpr int kPointerPlaneLayer = 8;
 inline constexpr int kCubesMergerLayer = 9;
 
-// Where the door at the far end lets the cubes in.
-inline constexpr float kSpawnZ = 12.2f;
-inline constexpr float kSpawnY = 0.75f;
+// The cubes come in at the door in the far wall, above the cubes that may rest against it, so
+// nothing can ever get behind the wall.
+inline constexpr float kSpawnZ = 10.4f;
+inline constexpr float kSpawnY = 1.7f;
 
 }  // namespace Korvane::BoardLayout

@@ -25,9 +25,11 @@ constexpr float kCubeDrag = 0.1f;
 constexpr float kCubeAngularDrag = 0.5f;
 constexpr engine::PhysicsMaterial kCubeSurface{0.5f, 0.1f};
 
-// Labels sit just outside the rounded faces so the body never hides them.
+// Labels sit just outside the rounded faces so the body never hides them. One or two digits
+// print at full size; longer numbers shrink to stay off the rounded edges.
 constexpr float kLabelOffset = 0.502f;
-constexpr float kLabelFontSize = 0.4f;
+constexpr float kLabelFontSize = 0.6f;
+constexpr float kLabelMaxWidth = 0.78f;
 constexpr float kLabelOutline = 0.06f;
 
 // Pieces touch nothing (the merged cube appears right where they are), so instead of falling
@@ -58,22 +60,25 @@ engine::MeshRenderer& AddRoundedBody(engine::GameObject& object) {
     return object.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube));
 }
 
+}  // namespace
+
 // A text reads from its -z side, so each label looks into the cube through its face.
-void AddLabels(engine::GameObject& textsObject, CubeTexts& texts) {
+CubeTexts& AddFaceLabels(engine::GameObject& textsObject) {
+    auto& texts = textsObject.AddComponent<CubeTexts>();
     for (const Face& face : kFaces) {
         engine::GameObject& label = Child(textsObject, "Label");
         label.transform().SetLocalPosition(face.normal * kLabelOffset);
         label.transform().SetLocalRotation(engine::LookRotation(-face.normal, face.up));
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = kLabelFontSize;
+        text.maxWidth = kLabelMaxWidth;
         text.bold = true;
         text.outlineWidth = kLabelOutline;
         text.outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
         texts.texts.emplace_back(text);
     }
+    return texts;
 }
-
-}  // namespace
 
 void BuildCubeTemplate(engine::GameObject& root) {
     root.SetName("Cube3D");
@@ -88,8 +93,7 @@ void BuildCubeTemplate(engine::GameObject& root) {
 
     cube.renderersBody.emplace_back(AddRoundedBody(Child(root, "Body")));
 
-    engine::GameObject& textsObject = Child(root, "Texts");
-    AddLabels(textsObject, textsObject.AddComponent<CubeTexts>());
+    AddFaceLabels(Child(root, "Texts"));
 
     engine::GameObject& forward = Child(root, "ForwardPoint");
     forward.transform().SetLocalPosition(engine::kForward);

@@ -6,11 +6,17 @@ class GameObject;
 
 namespace Korvane {
 
+class CubeTexts;
+
+// A cube's number labels on `textsObject`: CubeTexts and a "Label" child per face of a unit
+// cube, a TextMesh just outside the face, upright, big for short numbers and shrunk so longer
+// ones stay inside the face.
+CubeTexts& AddFaceLabels(engine::GameObject& textsObject);
+
 // The numbered cube every level makes (register it as a template and give it to the level):
 //   root "Cube3D", tag "Cube3D": Rigidbody, BoxCollider (1 x 1 x 1), ObjectTapCatcher, Cube3D
 //     "Body": MeshRenderer (rounded cube), the one entry of renderersBody
-//     "Texts": CubeTexts
-//       "Label" x 6: TextMesh on each face, just outside it, upright
+//     "Texts": AddFaceLabels
 //     "ForwardPoint": one unit ahead (local +z), the shot direction
 void BuildCubeTemplate(engine::GameObject& root);
 

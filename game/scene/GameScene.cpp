@@ -40,13 +40,16 @@
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/scene/DebugPanelBuilder.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/StatusBarBuilder.h"
+#include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/Effects.h"
 #include "game/scene/UiKit.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialMessageCues.h"
 
 namespace Korvane {
 namespace {
@@ -69,9 +72,9 @@ const engine::Prefab& CubePrefab() {
     return prefab;
 }
 
-// Three spawn points behind the door, firing towards the player with a little lift.
+// Three spawn points at the door, firing towards the player over the cubes that rest near it.
 void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
-    const engine::Quaternion aim = engine::LookRotation(Vector3{0.0f, 0.16f, -1.0f});
+    const engine::Quaternion aim = engine::LookRotation(Vector3{0.0f, 0.05f, -1.0f});
     for (float x : {-1.5f, 0.0f, 1.5f}) {
         GameObject& point = scene.CreateObject("SpawnPoint", &root.transform());
         point.transform().SetPositionAndRotation({x, BoardLayout::kSpawnY, BoardLayout::kSpawnZ}, aim);
@@ -215,6 +218,8 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
     auto& tutorial = object.AddComponent<Tutorial>();
     tutorial.handTutorial = &hand;
     tutorial.parentMessagesTutorial = &hud;
+    tutorial.messages = RegisterTutorialMessages();
+    object.AddComponent<TutorialMessageCues>();
     tutorial.listNumbersStep = {{{4, 2, 8, 2, 4, 8, 2, 16, 4, 2, 8}},
                                 {{2, 4, 8, 16, 2, 4, 8, 2, 4, 16}},
                                 {{8, 16, 2, 4, 32, 8, 2, 4}}};
@@ -249,7 +254,7 @@ void BuildControllers(Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(Scene& scene, bool /*debugPanel*/) {
+void BuildGameScene(Scene& scene, bool debugPanel) {
     RegisterEffectTemplates();
     CubePrefab();
     engine::Prefab::Register({kCoinTemplateName, BuildCoinTemplate});
@@ -265,6 +270,7 @@ void BuildGameScene(Scene& scene, bool /*debugPanel*/) {
     BuildMultiplier(scene, hud.transform());
     BuildSettingsPanel(hud.transform());
     BuildTutorial(scene, hud.transform());
+    BuildDebugPanel(hud.transform(), debugPanel);
 
     auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
     BuildCubeCollapsedWindow(scene, foreground, *scene.Find("Main Camera")->GetComponent<engine::Camera>(),

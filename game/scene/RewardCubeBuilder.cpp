@@ -1,6 +1,5 @@
 #include "game/scene/RewardCubeBuilder.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -8,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/economy/Cube3DReward.h"
+#include "game/scene/CubeTemplate.h"
 #include "game/scene/UiIcons.h"
 
 namespace Korvane {
@@ -26,20 +25,6 @@ constexpr float kRecordScreenShare = 0.2f;
 constexpr float kTiltDegrees = -25.0f;  // shows the top face
 constexpr float kTurnSeconds = 8.0f;
 
-// Each face's outward normal and the way its number stands.
-struct Face {
-    Vector3 normal;
-    Vector3 up;
-};
-constexpr std::array<Face, 6> kFaces{{
-    {{0, 0, -1}, {0, 1, 0}},
-    {{0, 0, 1}, {0, 1, 0}},
-    {{-1, 0, 0}, {0, 1, 0}},
-    {{1, 0, 0}, {0, 1, 0}},
-    {{0, 1, 0}, {0, 0, 1}},
-    {{0, -1, 0}, {0, 0, 1}},
-}};
-
 GameObject& Child(GameObject& parent, const char* name) { return parent.scene().CreateObject(name, &parent.transform()); }
 
 }  // namespace
@@ -51,20 +36,7 @@ Cube3DReward& BuildRewardCube(GameObject& root) {
     cube.renderersBody.emplace_back(
         body.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube)));
 
-    GameObject& textsObject = Child(root, "Texts");
-    auto& texts = textsObject.AddComponent<CubeTexts>();
-    // A text reads from its -z side, so each label looks into the cube through its face.
-    for (const Face& face : kFaces) {
-        GameObject& label = Child(textsObject, "Label");
-        label.transform().SetLocalPosition(face.normal * 0.502f);
-        label.transform().SetLocalRotation(engine::LookRotation(-face.normal, face.up));
-        auto& text = label.AddComponent<engine::TextMesh>();
-        text.fontSize = 0.3f;  // four digits fit a face
-        text.outlineWidth = 0.06f;
-        text.outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
-        texts.texts.emplace_back(text);
-    }
-    cube.texts = texts;
+    cube.texts = AddFaceLabels(Child(root, "Texts"));
     return cube;
 }
 

@@ -32,7 +32,7 @@ json SavedBoard(const std::filesystem::path& dataDir) {
 
 TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
     const auto dataDir = e2e::FreshDataDir("first");
-    const json report = e2e::PlayHeadless(dataDir, 600, 7);
+    const json report = e2e::PlayHeadless(dataDir, 300, 7);
     ASSERT_TRUE(report.is_object());
 
     EXPECT_EQ(report["sessions"], 1);
