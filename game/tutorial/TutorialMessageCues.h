@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace Korvane {
+
+class Cube3D;
+class Tutorial;
+
+// Decides when the first run's message panels come up: the first merge of a running tutorial
+// calls for the first panel, and each later tutorial step calls for the next one as it begins
+// (the last step's panel thus comes as the tutorial ends). A called-for panel waits until the
+// board is running (so never over the record window), no panel is up and no finger is down; it
+// pauses the game while it is shown, and tapping it away resumes.
+class TutorialMessageCues : public engine::Behaviour {
+public:
+    // Seconds from the moment to its panel, so the player first sees what the panel is about.
+    float delayShow = 1.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnMergerCubes(Cube3D* first, Cube3D* second);
+    void FollowSteps(const Tutorial& tutorial);
+    // Calls for the panels up to `count` in all.
+    void CallFor(int count);
+    bool MayShow(const Tutorial& tutorial) const;
+
+    int panelsCalledFor_ = 0;
+    int seenStep_ = -1;
+    float showAt_ = 0.0f;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,91 @@
+#include "game/scene/DebugPanelBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/frame/Data.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+#include "game/scene/UiKit.h"
+#include "tests/game/economy/EconomyScene.h"
+
+namespace Korvane {
+namespace {
+
+class DebugPanelTest : public testing::EconomyScene {
+protected:
+    engine::GameObject& Build(bool shown) {
+        engine::Scene::BuildScope build(scene);
+        scene.CreateObject("Game").AddComponent<GameController>();
+        engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+        return BuildDebugPanel(UiKit::Fill(scene, canvas.transform(), "Hud").transform(), shown);
+    }
+    const engine::RectTransform& Element(std::string_view name) const {
+        return *scene.Find(name)->GetComponent<engine::RectTransform>();
+    }
+};
+
+TEST_F(DebugPanelTest, F1ShowsAndHidesThePanelAtAnyTime) {
+    engine::GameObject& panel = Build(false);
+    RunFrames(1);
+    EXPECT_FALSE(panel.activeSelf());
+
+    input.PressKey(engine::Key::F1);
+    RunUntilInputDone();
+    EXPECT_TRUE(panel.activeSelf());
+
+    GameController::SetGameState(TypeGameState::Pause);
+    input.PressKey(engine::Key::F1);
+    RunUntilInputDone();
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(DebugPanelTest, EachButtonCallsItsDebugControl) {
+    const struct {
+        const char* button;
+        bool alternativePhysics;
+        float catchedMoveYSpeed;
+        int sleepTimeout;
+    } cases[] = {
+        {"Button1", false, 2.0f, 30},
+        {"Button2", false, 7.5f, 30},
+        {"Button3", true, 1.0f, 30},
+        {"No sleep", false, 1.0f, engine::Application::kNeverSleep},
+    };
+    Build(true);
+    GameSettings& settings = *Data::GameSettings;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        settings.alternativePhysics = false;
+        settings.catchedMoveYSpeed = 1.0f;
+        engine::Application::SetSleepTimeout(30);
+
+        Tap(Element(c.button));
+
+        EXPECT_EQ(settings.alternativePhysics, c.alternativePhysics);
+        EXPECT_FLOAT_EQ(settings.catchedMoveYSpeed, c.catchedMoveYSpeed);
+        EXPECT_EQ(engine::Application::sleepTimeout(), c.sleepTimeout);
+    }
+}
+
+// Presses on the buttons and in the gaps between them stay on the panel, away from the board.
+TEST_F(DebugPanelTest, ThePanelTakesEveryPressOnIt) {
+    engine::GameObject& panel = Build(true);
+    RunFrames(1);
+    const engine::Rect upper = Element("Button1").screenRect();
+    const engine::Rect lower = Element("Button2").screenRect();
+    ASSERT_GT(upper.min().y, lower.max().y);
+    const engine::Vector2 gap{upper.center().x, (upper.min().y + lower.max().y) * 0.5f};
+
+    for (const engine::Vector2 at : {upper.center(), gap}) {
+        const engine::Graphic* hit = engine::UiHitTest(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(&hit->gameObject() == &panel || hit->transform().parent() == &panel.transform());
+    }
+}
+
+}  // namespace
+}  // namespace Korvane
