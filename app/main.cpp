@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Runner.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Log.h"
 #include "game/save/SaveCommand.h"
 #include "game/scene/MosaicCubesGame.h"
@@ -34,11 +35,6 @@ std::filesystem::path FindResources() {
         if (!ec && fs::is_directory(candidate)) return candidate;
     }
     return fs::path(MOSAIC_SOURCE_DIR) / "assets" / "resources";
-}
-
-int NotBuiltYet(const char* what) {
-    std::fprintf(stderr, "mosaic-cubes: %s is not built yet\n", what);
-    return 2;
 }
 
 }  // namespace
@@ -91,12 +87,11 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) options.screenshot = screenshot;
     options.seedGiven = cli.count("--seed") > 0;
     options.resourcesRoot = FindResources();
-    if (options.screenshot) return NotBuiltYet("--screenshot");
-    if (!options.headless) return NotBuiltYet("the window");
+    if (options.screenshot && options.headless) return UsageError("--screenshot needs the window: drop --headless");
 
     engine::Log::SetEnabled(true);
     if (const int code = engine::PrepareRun(options); code != 0) return code;
     engine::InstallQuitSignals();
     Korvane::MosaicCubesGame game;
-    return engine::RunHeadless(game, options);
+    return options.headless ? engine::RunHeadless(game, options) : engine::RunWindow(game, options);
 }
