@@ -78,9 +78,11 @@ void AddText(const TextMesh& text, const Matrix4& model, std::vector<TextQuad>& 
     options.fontSize = text.fontSize;
     options.alignment = text.alignment;
     const TextLayout layout = LayOutText(std::span(&run, 1), options);
+    // Laid out around the origin, so shrinking about it keeps the alignment.
+    const float scale = FitScale(layout.size.x, text.maxWidth);
     const Vector3 normal = Normalized(Vector3(model * Vector4{0.0f, 0.0f, -1.0f, 0.0f}));
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const auto at = [&](float x, float y) { return Vector3(model * Vector4{x, y, 0.0f, 1.0f}); };
+        const auto at = [&](float x, float y) { return Vector3(model * Vector4{x * scale, y * scale, 0.0f, 1.0f}); };
         TextQuad quad;
         quad.corners = {at(glyph.min.x, glyph.min.y), at(glyph.max.x, glyph.min.y), at(glyph.max.x, glyph.max.y),
                         at(glyph.min.x, glyph.max.y)};

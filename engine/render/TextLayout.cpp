@@ -27,6 +27,10 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
+float FitScale(float width, float maxWidth) {
+    return maxWidth > 0.0f && width > maxWidth ? maxWidth / width : 1.0f;
+}
+
 namespace {
 
 struct Item {

@@ -48,6 +48,10 @@ struct TextLayout {
 // Places the glyphs of `runs` (y up). Fonts are baked on demand; without a font nothing is placed.
 TextLayout LayOutText(std::span<const TextRun> runs, const TextLayoutOptions& options);
 
+// The uniform scale that brings a block `width` wide down to at most `maxWidth` (0: no limit);
+// 1 when it already fits, so short texts keep their size.
+float FitScale(float width, float maxWidth);
+
 // Code points of a UTF-8 string; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

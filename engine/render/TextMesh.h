@@ -14,6 +14,8 @@ public:
     std::string text;
     Color color{1.0f};
     float fontSize = 0.5f;  // world units per em, before the transform's scale
+    // 0: no limit; a wider text is scaled down uniformly to this width (before the transform's scale).
+    float maxWidth = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
     bool bold = true;
     bool lit = true;  // shaded by the light like the surface it is printed on
