@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <iostream>
 #include <string>
 
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!report.empty()) options.report = report;
     if (!screenshot.empty()) options.screenshot = screenshot;
-    options.seedGiven = cli.count("--seed") > 0;
+    // Without --seed every game is a new one; the report says which seed it was.
+    if (cli.count("--seed") == 0) options.seed = std::random_device{}();
     options.resourcesRoot = FindResources();
     if (options.screenshot && options.headless) return UsageError("--screenshot needs the window: drop --headless");
 

@@ -15,7 +15,6 @@ struct RunOptions {
     bool headless = false;
     double seconds = -1.0;  // < 0: until the window closes
     std::uint64_t seed = 0;
-    bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> report;  // "-" for standard output
     bool bot = false;
