@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/VirtualClock.h"
 
 namespace {
 using namespace engine;
@@ -26,12 +27,7 @@ protected:
         source.SetClip(halfSecond);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            now += kFrame;
-            scene.Frame(kFrame, now);
-        }
-    }
+    void Frames(int count) { clock.RunFrames(count, kFrame); }
     // The one voice playing; an empty playback unless there is exactly one.
     AudioBackend::Playback Heard() const {
         return Voices() == 1 ? backend->voices().begin()->second : AudioBackend::Playback{};
@@ -39,7 +35,7 @@ protected:
     std::size_t Voices() const { return backend->voices().size(); }
 
     Scene scene;
-    double now = 0.0;
+    testsupport::VirtualClock clock{scene};
     SilentAudioBackend* backend = nullptr;
     std::shared_ptr<const AudioClip> halfSecond =
         std::make_shared<AudioClip>("half", 1, std::vector<std::int16_t>(AudioClip::kFrequency / 2, 1000));

@@ -8,28 +8,19 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "tests/support/VirtualClock.h"
 
 namespace engine::testing {
 
 using HookLog = std::vector<std::string>;
 
-// Runs frames of a fixed length, as the headless runner does.
-class SceneDriver {
-public:
-    static constexpr double kFrame = 1.0 / 60.0;
-
+// A scene with its own virtual clock.
+struct SceneDriver {
     Scene scene;
+    testsupport::VirtualClock clock{scene};
 
     // Frames of `delta` unscaled seconds; the real clock advances by the same amount.
-    void Run(int frames, double delta = kFrame) {
-        for (int i = 0; i < frames; ++i) {
-            realtime_ += delta;
-            scene.Frame(delta, realtime_);
-        }
-    }
-
-private:
-    double realtime_ = 0.0;
+    void Run(int frames, double delta = testsupport::VirtualClock::kFrame) { clock.RunFrames(frames, delta); }
 };
 
 // Writes "label.Hook" for every life-cycle hook; optional callbacks let a test act inside a hook.

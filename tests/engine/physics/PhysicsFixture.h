@@ -68,7 +68,7 @@ protected:
     }
 
     // Scene frames of 1/60 s, as the game runs.
-    void RunSeconds(double seconds) { driver.Run(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void RunSeconds(double seconds) { driver.clock.Run(seconds); }
 
     Scene& scene() { return driver.scene; }
     PhysicsWorld& world() { return driver.scene.GetService<PhysicsWorld>(); }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "tests/support/VirtualClock.h"
 
 using namespace engine;
 
@@ -115,7 +116,7 @@ TEST(CameraMain, IsTheEnabledTaggedCameraUnlessSetExplicitly) {
     Camera::SetMain(&other);
     EXPECT_EQ(Camera::main(), &other);
     scene.Destroy(other.gameObject());
-    scene.Frame(1.0 / 60.0, 1.0 / 60.0);
+    testsupport::VirtualClock(scene).RunFrames(1);
     EXPECT_EQ(Camera::main(), &tagged);
 
     tagged.SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "game/frame/Controllers.h"
 #include "game/frame/Data.h"
 #include "game/frame/GameSettings.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Pellimor {
 namespace {
@@ -44,13 +45,10 @@ protected:
     engine::AudioSource& Source() {
         return scene.CreateObject("Source").AddComponent<engine::AudioSource>();
     }
-    void Frame(double seconds) {
-        now += seconds;
-        scene.Frame(seconds, now);
-    }
+    void Frame(double seconds) { clock.RunFrames(1, seconds); }
 
     engine::Scene scene;
-    double now = 0.0;
+    testsupport::VirtualClock clock{scene};
     Clip music = Seconds("music", 20.0f), click = Seconds("click", 0.5f), clack = Seconds("clack", 0.5f),
          hit = Seconds("hit", 0.25f);
     AudioController& audio = scene.CreateObject("Audio").AddComponent<AudioController>();

@@ -1,9 +1,7 @@
 #include "tests/game/board/BoardScene.h"
 
 #include <memory>
-#include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -43,17 +41,13 @@
 #include "game/scene/CubeTemplate.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/economy/MultiplierRig.h"
+#include "tests/support/SilentSounds.h"
 
 namespace Korvane::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMergerLayer = 9;
 constexpr int kSourcesPerPool = 4;
-
-std::shared_ptr<const engine::AudioClip> SecondOfSilence(std::string_view name) {
-    return std::make_shared<engine::AudioClip>(std::string(name), 1, std::vector<std::int16_t>(44100));
-}
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.scene().CreateObject(name, &parent.transform());
@@ -105,7 +99,7 @@ BoardScene::BoardScene()
     MakeRecordWindow();
     MakeLevel();
     GameController::SetGameState(TypeGameState::Run);
-    Run(kFrame);
+    RunFrames(1);
 }
 
 void BoardScene::MakeAudio() {
@@ -113,7 +107,7 @@ void BoardScene::MakeAudio() {
     auto& audio = root.AddComponent<Pellimor::AudioController>();
     audio.soundTable = std::make_shared<Pellimor::SoundTable>();
     for (const char* name : {Pellimor::SoundNames::next_number_achived, Pellimor::SoundNames::emoji}) {
-        audio.soundTable->m_dataArray.push_back({name, Pellimor::TypeAudioSource::Effect, {SecondOfSilence(name)}, 1.0f});
+        audio.soundTable->m_dataArray.push_back({name, Pellimor::TypeAudioSource::Effect, {testsupport::SilentClip(name, 1)}, 1.0f});
     }
     for (int i = 0; i < kSourcesPerPool; ++i) audio.as_Effects.emplace_back(Child(root, "Effect").AddComponent<engine::AudioSource>());
 }
@@ -197,13 +191,6 @@ void BoardScene::Merge(Cube3D& cube1, Cube3D& cube2) {
     Controllers::Events->OnMergerCubes.Invoke(&cube1, &cube2);
 }
 
-void BoardScene::Run(double seconds) {
-    for (const double end = clock_ + seconds - kFrame / 2; clock_ < end;) {
-        clock_ += kFrame;
-        scene.Frame(kFrame, clock_);
-    }
-}
-
 std::vector<int> BoardScene::Numbers() const {
     std::vector<int> numbers;
     for (const auto& cube : level->cubes) {
@@ -216,15 +203,6 @@ int BoardScene::Count(std::string_view objectName) const {
     int count = 0;
     for (const auto& object : scene.objects()) count += object->name() == objectName && !object->destroyPending();
     return count;
-}
-
-int BoardScene::Playing(std::string_view sound) const {
-    int playing = 0;
-    for (const auto& object : scene.objects()) {
-        const auto* source = object->GetComponent<engine::AudioSource>();
-        if (source && source->isPlaying() && source->clip()->name() == sound) ++playing;
-    }
-    return playing;
 }
 
 int BoardScene::FireNumber() const { return Data::Inventory->FireNumber(); }

@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Haptics.h"
 #include "game/cubes/Cube3D.h"
+#include "tests/support/SilentSounds.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 class CubeCollapsedWindow;
@@ -39,10 +41,11 @@ protected:
     std::vector<Cube3D*> Place(const std::vector<Placed>& cubes);
     // What a cube raises once the merge animation of an equal pair has run.
     void Merge(Cube3D& cube1, Cube3D& cube2);
-    void Run(double seconds);
+    void Run(double seconds) { clock_.Run(seconds); }
+    void RunFrames(int frames) { clock_.RunFrames(frames); }
     std::vector<int> Numbers() const;  // of the level's cubes, in order
     int Count(std::string_view objectName) const;
-    int Playing(std::string_view sound) const;
+    int Playing(std::string_view sound) const { return testsupport::Playing(scene, sound); }
     int FireNumber() const;
 
     engine::Scene scene;
@@ -69,7 +72,7 @@ private:
     void MakeNumbersSpawner();
     void MakeRecordWindow();
     void MakeLevel();
-    double clock_ = 0.0;
+    testsupport::VirtualClock clock_{scene};
 };
 
 }  // namespace Korvane::testing

@@ -48,7 +48,7 @@ TEST_F(LevelMergingTest, AMergeMakesTheNextCubeAtTheMidpointAndCreditsNumberTime
     } cases[] = {{0, 8, 0}, {2, 24, 1}};
     for (const auto& c : cases) {
         auto cubes = Place({{8, {-1.0f, kAtRest, 5.0f}}, {8, {1.0f, kAtRest, 5.0f}}, {32, {3.0f, kAtRest, 9.0f}}});
-        Run(1.0 / 60.0);  // the cubes of the last case are gone
+        RunFrames(1);  // the cubes of the last case are gone
         level->SetScore(100);
         sliceCounter.clear();
         for (int i = 0; i < c.boostsBefore; ++i) multiplier->CoinMultiplierBoost();
@@ -129,14 +129,14 @@ TEST_F(LevelMergingTest, AMergeWaitsOutAPauseAndADestroyedPairDoesNothing) {
     EXPECT_EQ(Numbers(), (std::vector<int>{4, 4, 2}));
 
     game->Pause(false);
-    Run(2.0 / 60.0);
+    RunFrames(2);
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 8}));
 
     auto pair = Place({{2, {-1.0f, kAtRest, 5.0f}}, {2, {1.0f, kAtRest, 5.0f}}});
     game->Pause(true);
     Merge(*pair[0], *pair[1]);
     level->Reset();
-    Run(2.0 / 60.0);
+    RunFrames(2);
     game->Pause(false);
     Run(0.5);
     EXPECT_TRUE(level->cubes.empty());
@@ -168,7 +168,7 @@ TEST_F(LevelMergingTest, TheMergedCubeJumpsTowardsTheNearestIdleEqualCube) {
         EXPECT_EQ(level->GetNearestCubeByNumber({0.0f, kAtRest, 5.0f}, 16), expected);
 
         Merge(*cubes[0], *cubes[1]);
-        Run(3.0 / 60.0);
+        RunFrames(3);
 
         const Cube3D& merged = *level->cubes.back();
         EXPECT_GT(merged.rb->velocity().x * c.expectedSide, 2.0f);  // a random jump stays within 1.2
@@ -243,7 +243,7 @@ TEST_F(LevelMergingTest, APauseInTheMiddleOfARefillDoesNotStopIt) {
     Data::GameSettings->delayAddCubes = 0.1f;
     level->Load();
     Run(2.0);
-    for (int frame = 0; frame < 60 && FireNumber() == 0; ++frame) Run(1.0 / 60.0);
+    for (int frame = 0; frame < 60 && FireNumber() == 0; ++frame) RunFrames(1);
     ASSERT_EQ(FireNumber(), 1);
 
     game->Pause(true);

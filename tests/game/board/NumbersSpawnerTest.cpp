@@ -12,11 +12,11 @@
 #include "game/frame/Data.h"
 #include "game/frame/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr float kStep = 0.05f;  // flight distance per frame
 
 class NumbersSpawnerTest : public ::testing::Test {
@@ -36,11 +36,6 @@ protected:
         spawner->curveAcceleration = engine::AnimationCurve::Linear(0.0f, kStep, 1.0f, kStep);
     }
 
-    void Frame() {
-        clock += kFrame;
-        scene.Frame(kFrame, clock);
-    }
-
     engine::Scene scene;
     engine::Prefab poof{"Poof", [](engine::GameObject&) {}};
     engine::Prefab numberTemplate{"Number", [](engine::GameObject& root) {
@@ -50,7 +45,7 @@ protected:
     MultiplierController* multiplier = nullptr;
     engine::Transform* target = nullptr;
     NumbersSpawner* spawner = nullptr;
-    double clock = 0.0;
+    testsupport::VirtualClock clock{scene};
 };
 
 TEST_F(NumbersSpawnerTest, TheTemplateFollowsTheMultiplierAndEntryZeroIsNeverUsed) {
@@ -79,12 +74,12 @@ TEST_F(NumbersSpawnerTest, TheNumberFliesStraightToTheCounterAndCreditsOnceWhenI
 
     std::optional<float> lastDistance;
     for (int frame = 0; frame < 600 && alive && credited == 0; ++frame) {
-        Frame();
+        clock.RunFrames(1);
         const float distance = glm::distance(number->transform().position(), target->position());
         if (credited == 0) {
             EXPECT_GT(distance, 0.6f);
         }
-        if (lastDistance && clock > number->lifeTime + 2 * kFrame) {
+        if (lastDistance && clock.now() > number->lifeTime + 2 * testsupport::VirtualClock::kFrame) {
             EXPECT_NEAR(*lastDistance - distance, kStep, 1e-4f);
         }
         lastDistance = distance;
@@ -92,7 +87,7 @@ TEST_F(NumbersSpawnerTest, TheNumberFliesStraightToTheCounterAndCreditsOnceWhenI
     EXPECT_EQ(credited, 1);
     EXPECT_LE(glm::distance(number->transform().position(), target->position()), 0.6f);
 
-    for (int frame = 0; frame < 60; ++frame) Frame();
+    clock.RunFrames(60);
     EXPECT_FALSE(alive);
     EXPECT_EQ(credited, 1);
 }

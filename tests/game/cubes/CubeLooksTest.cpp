@@ -17,6 +17,7 @@
 #include "game/cubes/CubeSetConfig.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/frame/Data.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
@@ -173,14 +174,11 @@ protected:
             texts->texts.emplace_back(scene.CreateObject("Label", &object.transform()).AddComponent<engine::TextMesh>());
         }
     }
-    void Frame() {
-        clock += 0.1;
-        scene.Frame(0.1, clock);
-    }
+    void Frame() { clock.RunFrames(1, 0.1); }
 
     engine::Scene scene;
     CubeTexts* texts = nullptr;
-    double clock = 0.0;
+    testsupport::VirtualClock clock{scene};
 };
 
 TEST_F(CubeTextsLabelsTest, EveryLabelShowsTheShortNumberInItsPresetColour) {

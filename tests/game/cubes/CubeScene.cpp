@@ -1,6 +1,5 @@
 #include "tests/game/cubes/CubeScene.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +17,7 @@
 #include "game/frame/GameController.h"
 #include "game/frame/GameSettings.h"
 #include "game/scene/CubeTemplate.h"
+#include "tests/support/SilentSounds.h"
 
 namespace Korvane::testing {
 namespace {
@@ -25,10 +25,6 @@ namespace {
 constexpr int kPointerLayer = 8;
 constexpr int kMergerLayer = 9;
 constexpr int kSourcesPerPool = 4;
-
-std::shared_ptr<const engine::AudioClip> SecondOfSilence(std::string_view name) {
-    return std::make_shared<engine::AudioClip>(std::string(name), 1, std::vector<std::int16_t>(44100));
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void CubeScene::MakeAudio() {
     auto& audio = root.AddComponent<Pellimor::AudioController>();
     audio.soundTable = std::make_shared<Pellimor::SoundTable>();
     auto addSound = [&](const char* name, Pellimor::TypeAudioSource pool, Pellimor::AudioController::Sources& sources) {
-        audio.soundTable->m_dataArray.push_back({name, pool, {SecondOfSilence(name)}, 1.0f});
+        audio.soundTable->m_dataArray.push_back({name, pool, {testsupport::SilentClip(name, 1)}, 1.0f});
         for (int i = 0; i < kSourcesPerPool; ++i) {
             sources.emplace_back(scene.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>());
         }
@@ -90,31 +86,9 @@ Cube3D& CubeScene::MakeCube(int number, engine::Vector3 position, State state) {
     return cube;
 }
 
-void CubeScene::Run(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-void CubeScene::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock_ += 1.0 / 60.0;
-        scene.Frame(1.0 / 60.0, clock_);
-    }
-}
-
-void CubeScene::RunUntilInputDone() {
-    while (!input.done()) RunFrames(1);
-}
-
 engine::Vector2 CubeScene::ScreenPoint(engine::Vector3 world) const {
     const engine::Vector3 screen = Data::Camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
-}
-
-int CubeScene::Playing(std::string_view sound) const {
-    int playing = 0;
-    for (const auto& object : scene.objects()) {
-        const auto* source = object->GetComponent<engine::AudioSource>();
-        if (source && source->isPlaying() && source->clip()->name() == sound) ++playing;
-    }
-    return playing;
 }
 
 }  // namespace Korvane::testing

@@ -16,6 +16,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Haptics.h"
 #include "game/cubes/Cube3D.h"
+#include "tests/support/SilentSounds.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 class CubesMovementSystem;
@@ -34,14 +36,14 @@ protected:
     // A cube of the template at rest on the floor (or wherever asked), woken, before its first frame.
     Cube3D& MakeCube(int number, engine::Vector3 position, State state = State::Idle);
     // Frames of 1/60 s on the virtual clock.
-    void Run(double seconds);
-    void RunFrames(int frames);
-    void RunUntilInputDone();
-    double now() const { return clock_; }
+    void Run(double seconds) { clock_.Run(seconds); }
+    void RunFrames(int frames) { clock_.RunFrames(frames); }
+    void RunUntilInputDone() { clock_.RunUntilDone(input); }
+    double now() const { return clock_.now(); }
 
     engine::Vector2 ScreenPoint(engine::Vector3 world) const;
     // Sources of the named sound that are playing.
-    int Playing(std::string_view sound) const;
+    int Playing(std::string_view sound) const { return testsupport::Playing(scene, sound); }
 
     engine::Scene scene;
     engine::InputScript input;
@@ -59,7 +61,7 @@ protected:
 
 private:
     void MakeAudio();
-    double clock_ = 0.0;
+    testsupport::VirtualClock clock_{scene};
     std::vector<engine::GameObject*> soundPools_;
 };
 

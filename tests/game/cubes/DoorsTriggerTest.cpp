@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "game/cubes/Door.h"
 #include "game/cubes/DoorsTrigger.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
@@ -40,16 +41,11 @@ protected:
         visitor.AddComponent<engine::Rigidbody>().SetKinematic(true);
         return visitor;
     }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            clock += 1.0 / 30.0;
-            scene.Frame(1.0 / 30.0, clock);
-        }
-    }
+    void RunFrames(int frames) { clock.RunFrames(frames, 1.0 / 30.0); }
 
     engine::Scene scene;
     engine::Animator* animator = nullptr;
-    double clock = 0.0;
+    testsupport::VirtualClock clock{scene};
 };
 
 TEST_F(DoorsTriggerTest, TheFirstCubeToLeaveClosesTheDoorEvenWithAnotherStillInside) {

@@ -14,6 +14,7 @@
 #include "game/cubes/TouchPanel.h"
 #include "game/frame/Controllers.h"
 #include "game/frame/EventController.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
@@ -36,17 +37,12 @@ protected:
     }
     ~TouchPanelTest() override { engine::Input::SetBackend(nullptr); }
 
-    void Play() {
-        while (!input.done()) {
-            clock += 1.0 / 60.0;
-            scene.Frame(1.0 / 60.0, clock);
-        }
-    }
+    void Play() { clock.RunUntilDone(input); }
 
     engine::Scene scene;
     engine::InputScript input;
     engine::GameObject* panel = nullptr;
-    double clock = 0.0;
+    testsupport::VirtualClock clock{scene};
 };
 
 TEST_F(TouchPanelTest, ATouchPanelReportsThePressEveryDragAndTheRelease) {

@@ -1,11 +1,8 @@
 #include "tests/game/economy/EconomyScene.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -21,6 +18,7 @@
 #include "game/frame/Data.h"
 #include "game/frame/EventController.h"
 #include "game/frame/GameSettings.h"
+#include "tests/support/SilentSounds.h"
 
 namespace Korvane::testing {
 namespace {
@@ -29,11 +27,7 @@ using Pellimor::SoundNames;
 using Pellimor::TypeAudioSource;
 
 // Longer than any test, so every play keeps its source busy to the end.
-std::shared_ptr<const engine::AudioClip> LongSilence(std::string_view name) {
-    constexpr int kSeconds = 20;
-    return std::make_shared<engine::AudioClip>(std::string(name), 1,
-                                               std::vector<std::int16_t>(engine::AudioClip::kFrequency * kSeconds));
-}
+constexpr int kClipSeconds = 20;
 
 }  // namespace
 
@@ -79,35 +73,13 @@ void EconomyScene::MakeAudio() {
                                      std::pair{SoundNames::close_menu, TypeAudioSource::UI},
                                      std::pair{SoundNames::coin_fall, TypeAudioSource::Coin},
                                      std::pair{SoundNames::coin_collect, TypeAudioSource::Coin}}) {
-        audio.soundTable->m_dataArray.push_back({name, poolType, {LongSilence(name)}, 1.0f});
+        audio.soundTable->m_dataArray.push_back({name, poolType, {testsupport::SilentClip(name, kClipSeconds)}, 1.0f});
     }
-}
-
-void EconomyScene::Run(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-void EconomyScene::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        clock_ += 1.0 / 60.0;
-        scene.Frame(1.0 / 60.0, clock_);
-    }
-}
-
-void EconomyScene::RunUntilInputDone() {
-    while (!input.done()) RunFrames(1);
 }
 
 void EconomyScene::Tap(const engine::RectTransform& element) {
     input.Tap(element.screenRect().center());
     RunUntilInputDone();
-}
-
-int EconomyScene::Playing(std::string_view sound) const {
-    int playing = 0;
-    for (const auto& object : scene.objects()) {
-        const auto* source = object->GetComponent<engine::AudioSource>();
-        if (source && source->isPlaying() && source->clip()->name() == sound) ++playing;
-    }
-    return playing;
 }
 
 }  // namespace Korvane::testing

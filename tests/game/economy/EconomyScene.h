@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/SilentSounds.h"
+#include "tests/support/VirtualClock.h"
 
 namespace engine {
 class RectTransform;
@@ -24,14 +26,14 @@ protected:
     ~EconomyScene() override;
 
     // Frames of 1/60 s on the virtual clock.
-    void Run(double seconds);
-    void RunFrames(int frames);
-    void RunUntilInputDone();
+    void Run(double seconds) { clock_.Run(seconds); }
+    void RunFrames(int frames) { clock_.RunFrames(frames); }
+    void RunUntilInputDone() { clock_.RunUntilDone(input); }
     // Taps the middle of a UI element and plays the tap out.
     void Tap(const engine::RectTransform& element);
 
     // Sources playing the named sound.
-    int Playing(std::string_view sound) const;
+    int Playing(std::string_view sound) const { return testsupport::Playing(scene, sound); }
 
     engine::Scene scene;
     engine::InputScript input;
@@ -39,7 +41,7 @@ protected:
 
 private:
     void MakeAudio();
-    double clock_ = 0.0;
+    testsupport::VirtualClock clock_{scene};
 };
 
 }  // namespace Korvane::testing

@@ -11,11 +11,10 @@
 #include "game/frame/Data.h"
 #include "game/frame/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 class MultiplierControllerTest : public ::testing::Test {
 protected:
@@ -29,14 +28,13 @@ protected:
         return count;
     }
 
-    void RunFor(double seconds) {
-        for (; clock + kFrame / 2 < seconds; clock += kFrame) scene.Frame(kFrame, clock + kFrame);
-    }
+    // Frames until the clock reads `time`, to the nearest frame.
+    void RunTo(double time) { clock.Run(time - clock.now()); }
 
     engine::Scene scene;
     engine::Prefab poof{"Poof", [](engine::GameObject&) {}};
     const std::vector<engine::Color> colors = testing::MultiplierColors();
-    double clock = 0.0;
+    testsupport::VirtualClock clock{scene};
 };
 
 TEST_F(MultiplierControllerTest, WakesAtZeroWithAnEmptyBar) {
@@ -57,9 +55,9 @@ TEST_F(MultiplierControllerTest, ABoostRaisesTheValueFillsTheBarBurstsAndShakesB
     EXPECT_EQ(multiplier.uiTextIndicator->color(), colors[1]);
     EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 1.0f);
     EXPECT_EQ(Poofs(), 1);
-    RunFor(0.1);
+    RunTo(0.1);
     EXPECT_NE(multiplier.uiTextIndicator->transform().localScale(), engine::Vector3{1.5f});
-    RunFor(0.5);
+    RunTo(0.5);
     EXPECT_EQ(multiplier.uiTextIndicator->transform().localScale(), engine::Vector3{1.5f});
 }
 
@@ -68,7 +66,7 @@ TEST_F(MultiplierControllerTest, ABoostAtTheMaximumKeepsTheValueWithoutABurst) {
     MultiplierController& multiplier = Make();
     multiplier.CoinMultiplierBoost();
     multiplier.CoinMultiplierBoost();
-    RunFor(0.5);
+    RunTo(0.5);
 
     multiplier.CoinMultiplierBoost();
 
@@ -87,7 +85,7 @@ TEST_F(MultiplierControllerTest, LeftAloneItFallsOneStepEveryEmptyBar) {
         const char* text;
     } steps[] = {{1.40, "x3"}, {1.45, "x2"}, {2.84, "x2"}, {2.89, "x1"}, {4.26, "x1"}, {4.31, "x0"}, {8.0, "x0"}};
     for (const auto& step : steps) {
-        RunFor(step.at);
+        RunTo(step.at);
         EXPECT_EQ(multiplier.uiTextIndicator->text(), step.text) << "at " << step.at << " s";
     }
     EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);

@@ -27,8 +27,6 @@
 namespace Korvane::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.scene().CreateObject(name, &parent.transform());
 }
@@ -74,7 +72,7 @@ void GameFrameScene::Start() {
         MakeStatusBar();
     }
     Controllers::Events->OnUpdateRecord.Add(this, [this] { ++updatedRecord; });
-    Run(kFrame);
+    clock_.RunFrames(1);
 }
 
 void GameFrameScene::MakeTutorial() {
@@ -95,13 +93,6 @@ void GameFrameScene::MakeStatusBar() {
     engine::GameObject& bar = scene.CreateObject("StatusBar");
     auto& status = bar.AddComponent<UIStatusBarMenu>();
     status.statusGold = &Child(bar, "Gold").AddComponent<engine::RectTransform>();
-}
-
-void GameFrameScene::Run(double seconds) {
-    for (const double end = clock_ + seconds - kFrame / 2; clock_ < end;) {
-        clock_ += kFrame;
-        scene.Frame(kFrame, clock_);
-    }
 }
 
 std::string GameFrameScene::LevelName() const { return Controllers::Level->gameObject().name(); }

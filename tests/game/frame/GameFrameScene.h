@@ -13,6 +13,7 @@
 #include "engine/platform/Analytics.h"
 #include "game/save/LevelData.h"
 #include "tests/game/save/TempDataFolder.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 class GameController;
@@ -28,7 +29,7 @@ protected:
 
     // Wakes the scene and runs its first frame, which starts a game.
     void Start();
-    void Run(double seconds);
+    void Run(double seconds) { clock_.Run(seconds); }
     // The name of the template the current level was made from.
     std::string LevelName() const;
     void WriteSave(const LevelData& board) const;
@@ -49,7 +50,7 @@ protected:
 private:
     void MakeTutorial();
     void MakeStatusBar();
-    double clock_ = 0.0;
+    testsupport::VirtualClock clock_{scene};
 };
 
 }  // namespace Korvane::testing

@@ -38,7 +38,7 @@ protected:
             tutorial->isTutorial = true;
             scene.CreateObject("Cues").AddComponent<TutorialMessageCues>();
         }
-        Run(1.0 / 60.0);
+        RunFrames(1);
     }
     ~TutorialMessageCuesTest() override { engine::Input::SetBackend(nullptr); }
 
@@ -59,7 +59,7 @@ protected:
         EXPECT_EQ(&hit->gameObject(), card);  // the card takes the press, not the board
         input.Tap(middle);
         for (int frame = 0; frame < 30; ++frame) {  // the card slides out meanwhile
-            Run(1.0 / 60.0);
+            RunFrames(1);
             mostAtOnce = std::max(mostAtOnce, Shown());
         }
     }
@@ -101,7 +101,7 @@ TEST_F(TutorialMessageCuesTest, NoMessageWithoutARunningTutorialOrOverAPausedGam
     EXPECT_EQ(Shown(), 0);
 
     game->Pause(false);
-    Run(1.0 / 60.0);
+    RunFrames(1);
     EXPECT_EQ(Shown(), 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(TutorialMessageCuesTest, LaterStepsShowTheNextMessagesOneAtATimeAndAReset
     EXPECT_EQ(Shown(), 1);
 
     TapTheCard();
-    Run(1.0 / 60.0);
+    RunFrames(1);
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(tutorial->currentMessages, 2);
     TapTheCard();
@@ -131,7 +131,7 @@ TEST_F(TutorialMessageCuesTest, LaterStepsShowTheNextMessagesOneAtATimeAndAReset
 
     tutorial->Reset();
     tutorial->isTutorial = true;
-    Run(1.0 / 60.0);
+    RunFrames(1);
     MergeAPair();
     Run(1.1);
     EXPECT_EQ(Shown(), 1);

@@ -20,6 +20,7 @@
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
 #include "tests/game/frame/GameFrameScene.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
@@ -223,11 +224,11 @@ TEST(CursorShakeAnim, RocksBetweenItsTwoRotationsWhileEnabled) {
     shake.leftRot = {0.0f, 0.0f, 20.0f};
     shake.rightRot = {0.0f, 0.0f, -20.0f};
     shake.animDur = 0.5f;
-    double now = 0.0;
+    testsupport::VirtualClock clock{scene};
     float lowest = 0.0f, highest = 0.0f;
     auto run = [&](double seconds) {
         for (; seconds > 1e-9; seconds -= 0.01) {
-            scene.Frame(0.01, now += 0.01);
+            clock.RunFrames(1, 0.01);
             const float z = cursor.transform().localEulerAngles().z;
             const float signedZ = z > 180.0f ? z - 360.0f : z;
             lowest = std::min(lowest, signedZ);

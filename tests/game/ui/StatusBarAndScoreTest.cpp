@@ -15,6 +15,7 @@
 #include "game/ui/UIScore.h"
 #include "game/ui/UIStatusBarMenu.h"
 #include "tests/game/economy/EconomyScene.h"
+#include "tests/support/VirtualClock.h"
 
 namespace Korvane {
 namespace {
@@ -41,7 +42,7 @@ protected:
         largestScale = std::max(largestScale, FrameScale());
     }
     void WatchFor(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+        for (int frame = 0; frame < testsupport::VirtualClock::FramesIn(seconds); ++frame) {
             RunFrames(1);
             Watch();
         }
