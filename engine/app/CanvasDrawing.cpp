@@ -179,7 +179,11 @@ void DrawLabel(const Label& label, const RectTransform& rectTransform, float gro
     options.boxMax = rect.max();
     options.wrap = label.wrap();
     const std::vector<TextRun> runs = label.runs();
-    const TextLayout layout = LayOutText(runs, options);
+    TextLayout layout = LayOutText(runs, options);
+    if (label.shrinkToFit() && !label.wrap() && layout.size.x > rect.width) {
+        options.fontSize *= FitScale(layout.size.x, rect.width);
+        layout = LayOutText(runs, options);
+    }
     ElementPainter painter(list, rectTransform.transform());
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const Color color = label.DrawColor(glyph.color, groupAlpha);

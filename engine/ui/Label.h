@@ -29,6 +29,9 @@ public:
     void SetWrap(bool wrap) { wrap_ = wrap; }
     bool richText() const { return richText_; }
     void SetRichText(bool rich) { richText_ = rich; }
+    // A line too wide for the rectangle is drawn smaller instead of spilling out (growing numbers).
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
 
     // The text split into runs of one look; one run in the label's own look without rich text.
     std::vector<TextRun> runs() const;
@@ -41,6 +44,7 @@ private:
     bool bold_ = false;
     bool wrap_ = false;
     bool richText_ = true;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ UIStatusBarMenu& BuildStatusBar(engine::Transform& hud) {
     auto& gold = UiKit::AddLabel(text, "0", 56.0f, kText);
     gold.SetAlignment(engine::TextAlignment::Right);
     gold.SetRichText(false);
+    gold.SetShrinkToFit(true);
 
     auto& statusBar = scene.CreateObject("UIStatusBarMenu", &hud).AddComponent<UIStatusBarMenu>();
     statusBar.textGold = gold;
@@ -43,13 +44,14 @@ UIStatusBarMenu& BuildStatusBar(engine::Transform& hud) {
 
 UIScore& BuildScoreLabel(engine::Transform& hud) {
     engine::Scene& scene = hud.gameObject().scene();
-    engine::GameObject& pill = UiKit::Node(scene, hud, "Score", kTopCentre, {0.0f, -48.0f}, {270.0f, 150.0f});
+    engine::GameObject& pill = UiKit::Node(scene, hud, "Score", kTopCentre, {0.0f, -48.0f}, {330.0f, 150.0f});
     UiKit::AddImage(pill, std::string(engine::Sprites::kRoundedPanel), kPill);
     engine::GameObject& caption = UiKit::Node(scene, pill.transform(), "Caption", kTopCentre, {0.0f, -10.0f}, {250.0f, 40.0f});
     UiKit::AddLabel(caption, "SCORE", 32.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.7f});
-    engine::GameObject& text = UiKit::Node(scene, pill.transform(), "TextScore", kTopCentre, {0.0f, -46.0f}, {250.0f, 96.0f});
+    engine::GameObject& text = UiKit::Node(scene, pill.transform(), "TextScore", kTopCentre, {0.0f, -46.0f}, {300.0f, 96.0f});
     auto& score = pill.AddComponent<UIScore>();
     score.textScore = UiKit::AddLabel(text, "0", 72.0f, kText);
+    score.textScore->SetShrinkToFit(true);
     return score;
 }
 

@@ -9,7 +9,11 @@
 
 namespace Korvane {
 
-void UIScore::Start() { Controllers::Events->ChangedScore.Add(this, &UIScore::ChangedScore_Handler); }
+// A restored board may have set its score before this first frame, so show it now too.
+void UIScore::Start() {
+    Controllers::Events->ChangedScore.Add(this, &UIScore::ChangedScore_Handler);
+    if (Controllers::Level) ChangedScore_Handler();
+}
 
 void UIScore::OnDestroy() {
     if (Controllers::Events) Controllers::Events->ChangedScore.Remove(this, &UIScore::ChangedScore_Handler);

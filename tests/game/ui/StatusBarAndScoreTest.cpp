@@ -76,17 +76,34 @@ TEST_F(StatusBarAndScore, CoinsArrivingCloseTogetherUpdateTheNumberEachTimeButBu
     EXPECT_FLOAT_EQ(FrameScale(), 1.0f);
 }
 
-TEST_F(StatusBarAndScore, TheScoreLabelFollowsTheLevelsScore) {
-    // The board is not under test: a level that never wakes.
+// The board is not under test: a level that never wakes.
+Level& SleepingLevel(engine::Scene& scene) {
     engine::GameObject& levelObject = scene.CreateObject("Level");
     levelObject.SetActive(false);
     Level& level = levelObject.AddComponent<Level>();
     Controllers::Level = level;
+    return level;
+}
 
+TEST_F(StatusBarAndScore, TheScoreLabelFollowsTheLevelsScore) {
+    Level& level = SleepingLevel(scene);
     level.SetScore(1234);
     EXPECT_EQ(score->textScore->text(), "1234");
     level.SetScore(0);
     EXPECT_EQ(score->textScore->text(), "0");
+}
+
+// A restored board sets its score before the label's first frame; the label still shows it.
+TEST_F(StatusBarAndScore, AScoreSetBeforeTheLabelsFirstFrameIsShown) {
+    SleepingLevel(scene).SetScore(2425260);
+    UIScore* late = nullptr;
+    {
+        engine::Scene::BuildScope build(scene);
+        engine::GameObject& canvas = UiKit::Canvas(scene, "LateCanvas", 0);
+        late = &BuildScoreLabel(UiKit::Fill(scene, canvas.transform(), "Hud").transform());
+    }
+    RunFrames(1);
+    EXPECT_EQ(late->textScore->text(), "2425260");
 }
 
 }  // namespace
