@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/board/Level.h"
 #include "game/frame/Controllers.h"
 #include "game/frame/EventController.h"
 #include "game/frame/GameController.h"
@@ -54,6 +55,8 @@ bool TutorialMessageCues::MayShow(const Tutorial& tutorial) const {
     if (next >= panelsCalledFor_ || next >= static_cast<int>(tutorial.messages.size())) return false;
     if (engine::Time::time() < showAt_ || engine::Input::pointerHeld()) return false;
     if (GameController::GameState() != TypeGameState::Run) return false;
+    // A pause while cubes are still being fired would freeze the ones in flight in mid-air.
+    if (Controllers::Level && Controllers::Level->isAddingCubes) return false;
     const auto& shown = tutorial.parentMessagesTutorial->children();
     return std::none_of(shown.begin(), shown.end(), [](const engine::Transform* child) {
         return child->gameObject().GetComponent<MessagesTutorial>() != nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/board/Level.h"
 #include "game/frame/GameController.h"
 #include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/UiKit.h"
@@ -101,6 +102,18 @@ TEST_F(TutorialMessageCuesTest, NoMessageWithoutARunningTutorialOrOverAPausedGam
     EXPECT_EQ(Shown(), 0);
 
     game->Pause(false);
+    RunFrames(1);
+    EXPECT_EQ(Shown(), 1);
+}
+
+// Pausing while a refill still fires cubes would freeze those in flight in mid-air.
+TEST_F(TutorialMessageCuesTest, NoMessageWhileARefillIsFiringCubes) {
+    level->isAddingCubes = true;
+    MergeAPair();
+    Run(2.0);
+    EXPECT_EQ(Shown(), 0);
+
+    level->isAddingCubes = false;
     RunFrames(1);
     EXPECT_EQ(Shown(), 1);
 }
