@@ -4,13 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -44,36 +41,32 @@ int PrepareRun(const RunOptions& options) {
     return 0;
 }
 
-struct FrameLoop::Impl {
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
-};
-
 FrameLoop::FrameLoop(GameHost& host, const RunOptions& options)
-    : impl_(new Impl), host_(host), options_(options) {
-    host_.BuildScene(*impl_->scene, options_);
+    : scene_(std::make_unique<Scene>()), host_(host), options_(options) {
+    host_.BuildScene(*scene_, options_);
 }
 
-FrameLoop::~FrameLoop() { delete impl_; }
+FrameLoop::~FrameLoop() = default;
 
-Scene& FrameLoop::scene() { return *impl_->scene; }
+Scene& FrameLoop::scene() { return *scene_; }
 
 void FrameLoop::Frame(double delta, double realtime) {
-    host_.BeforeFrame(*impl_->scene);
-    impl_->scene->Frame(delta, realtime);
+    host_.BeforeFrame(*scene_);
+    scene_->Frame(delta, realtime);
     gameSeconds_ += delta;
     ++frames_;
 }
 
 // The preferences reach the disk whenever the application may be about to go away.
 void FrameLoop::Pause(bool paused) {
-    impl_->scene->SendApplicationPause(paused);
+    scene_->SendApplicationPause(paused);
     if (paused) SavePrefs();
 }
 
 void FrameLoop::Quit() {
     if (quitDone_) return;
     quitDone_ = true;
-    impl_->scene->SendApplicationQuit();
+    scene_->SendApplicationQuit();
     SavePrefs();
 }
 
@@ -89,7 +82,7 @@ bool FrameLoop::WriteReport(double wallSeconds) {
         {"wall_seconds", wallSeconds},
         {"seed", options_.seed},
     };
-    host_.AddToReport(*impl_->scene, report);
+    host_.AddToReport(*scene_, report);
     const std::string text = report.dump(2) + "\n";
     if (*options_.report == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);

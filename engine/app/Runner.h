@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <memory>
 
 #include "engine/app/GameHost.h"
 
@@ -31,8 +32,7 @@ public:
 
 private:
     void SavePrefs();
-    struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Scene> scene_;
     GameHost& host_;
     const RunOptions& options_;
     double gameSeconds_ = 0.0;
