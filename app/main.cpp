@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <random>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/Runner.h"
 #include "engine/app/WindowRunner.h"
@@ -26,16 +28,20 @@ int UsageError(const std::string& message) {
     return 2;
 }
 
-// The data assets: beside the binary when installed, else in the source tree it was built from.
-std::filesystem::path FindResources() {
+// The data assets: those installed with the binary (<prefix>/share/mosaic-cubes/resources for
+// <prefix>/bin/mosaic-cubes) win, so an installed game never reads a source tree; a binary run
+// from its build folder reads the source tree it was built from.
+std::optional<std::filesystem::path> FindResources() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    for (const fs::path& candidate : {exe.parent_path() / "assets" / "resources",
-                                      exe.parent_path().parent_path() / "assets" / "resources"}) {
-        if (!ec && fs::is_directory(candidate)) return candidate;
+    std::vector<fs::path> candidates;
+    if (!ec) candidates.push_back((exe.parent_path() / MOSAIC_INSTALLED_RESOURCES).lexically_normal());
+    candidates.push_back(fs::path(MOSAIC_SOURCE_DIR) / "assets" / "resources");
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate, ec)) return candidate;
     }
-    return fs::path(MOSAIC_SOURCE_DIR) / "assets" / "resources";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,8 +94,13 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) options.screenshot = screenshot;
     // Without --seed every game is a new one; the report says which seed it was.
     if (cli.count("--seed") == 0) options.seed = std::random_device{}();
-    options.resourcesRoot = FindResources();
     if (options.screenshot && options.headless) return UsageError("--screenshot needs the window: drop --headless");
+    const auto resources = FindResources();
+    if (!resources) {
+        std::fprintf(stderr, "mosaic-cubes: cannot find the game's data assets; reinstall the game\n");
+        return 1;
+    }
+    options.resourcesRoot = *resources;
 
     engine::Log::SetEnabled(true);
     if (const int code = engine::PrepareRun(options); code != 0) return code;

@@ -81,6 +81,7 @@ bool FrameLoop::WriteReport(double wallSeconds) {
         {"game_seconds", gameSeconds_},
         {"wall_seconds", wallSeconds},
         {"seed", options_.seed},
+        {"resources", options_.resourcesRoot.string()},  // which data assets the run read
     };
     host_.AddToReport(*scene_, report);
     const std::string text = report.dump(2) + "\n";

@@ -14,10 +14,12 @@ TEST(CommandLine, ShortHeadlessRunReportsOnStandardOutput) {
     const auto report = nlohmann::json::parse(run.out);
     for (const char* key : {"frames", "game_seconds", "wall_seconds", "seed", "score", "merges", "record", "coins",
                             "fire_number", "sessions", "multiplier", "game_state", "tutorial", "cubes_on_board",
-                            "cubes_lost", "board", "mosaic", "saved"}) {
+                            "cubes_lost", "board", "mosaic", "saved", "resources"}) {
         EXPECT_TRUE(report.contains(key)) << key;
     }
     EXPECT_EQ(report["frames"], 1800);
+    // Run from the build folder, the game reads the source tree's assets.
+    EXPECT_EQ(report["resources"], MOSAIC_SOURCE_DIR "/assets/resources");
     EXPECT_NEAR(report["game_seconds"].get<double>(), 30.0, 1e-6);
 }
 
