@@ -3,9 +3,9 @@
 //   paint-icon PRESETS.json OUT_DIR SIZE...  writes OUT_DIR/SIZExSIZE/apps/mosaic-cubes.png
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -149,7 +149,7 @@ Pixmap PaintCube(int size, const CubeColours& colours, engine::Font* font) {
         for (const Face& face : {leftFace, rightFace, topFace}) {
             const FaceText text(*font, face, number, 0.17f);
             const float outlineWidth = 7.0f * s;
-            icon.Fill([&](Vector2 p) { return text(p) - outlineWidth; }, Color(Shaded(colours.face, 0.55f)));
+            icon.Fill([&](Vector2 p) { return text(p) - outlineWidth; }, Shaded(colours.face, 0.55f));
             icon.Fill(text, colours.text);
         }
     }
