@@ -34,6 +34,15 @@ float Polygon(Vector2 p, const std::vector<Vector2>& points) {
 }
 }  // namespace Sdf
 
+namespace {
+// A pixel's centre is covered up to half a pixel outside a shape; one pixel of margin holds that.
+constexpr float kEdgeMargin = 1.0f;
+
+Pixmap::Shade Flat(Color color) {
+    return [color](Vector2) { return color; };
+}
+}  // namespace
+
 Pixmap::Pixmap(int width, int height, Color background)
     : width_(width),
       height_(height),
@@ -49,8 +58,18 @@ void Pixmap::Blend(int x, int y, Color color, float coverage) {
 }
 
 void Pixmap::Fill(const Distance& distance, const Shade& shade) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    Fill(distance, shade, {0.0f, 0.0f}, {static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+void Pixmap::Fill(const Distance& distance, const Shade& shade, Vector2 boundsMin, Vector2 boundsMax) {
+    const auto column = [this](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(width_))); };
+    const auto row = [this](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(height_))); };
+    const int x0 = column(std::floor(boundsMin.x));
+    const int y0 = row(std::floor(boundsMin.y));
+    const int x1 = column(std::ceil(boundsMax.x));
+    const int y1 = row(std::ceil(boundsMax.y));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float coverage = 0.5f - distance(p);
             if (coverage > 0.0f) Blend(x, y, shade(p), coverage);
@@ -58,38 +77,50 @@ void Pixmap::Fill(const Distance& distance, const Shade& shade) {
     }
 }
 
-void Pixmap::Fill(const Distance& distance, Color color) {
-    Fill(distance, [color](Vector2) { return color; });
-}
+void Pixmap::Fill(const Distance& distance, Color color) { Fill(distance, Flat(color)); }
 
 void Pixmap::FillCircle(Vector2 centre, float radius, Color color) {
-    Fill([=](Vector2 p) { return Sdf::Circle(p, centre, radius); }, color);
+    const Vector2 reach{radius + kEdgeMargin};
+    Fill([=](Vector2 p) { return Sdf::Circle(p, centre, radius); }, Flat(color), centre - reach, centre + reach);
 }
 
 void Pixmap::FillRing(Vector2 centre, float outerRadius, float innerRadius, Color color) {
+    const Vector2 reach{outerRadius + kEdgeMargin};
     Fill([=](Vector2 p) {
         return std::max(Sdf::Circle(p, centre, outerRadius), -Sdf::Circle(p, centre, innerRadius));
-    }, color);
+    }, Flat(color), centre - reach, centre + reach);
 }
 
 void Pixmap::FillRoundedRect(Vector2 min, Vector2 max, float radius, Color color) {
-    Fill([=](Vector2 p) { return Sdf::RoundedRect(p, min, max, radius); }, color);
+    Fill([=](Vector2 p) { return Sdf::RoundedRect(p, min, max, radius); }, Flat(color), min - kEdgeMargin,
+         max + kEdgeMargin);
 }
 
 void Pixmap::FillPolygon(const std::vector<Vector2>& points, Color color) {
-    Fill([&points](Vector2 p) { return Sdf::Polygon(p, points); }, color);
+    Vector2 low{1e30f};
+    Vector2 high{-1e30f};
+    for (const Vector2 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    Fill([&points](Vector2 p) { return Sdf::Polygon(p, points); }, Flat(color), low - kEdgeMargin,
+         high + kEdgeMargin);
 }
 
 void Pixmap::DrawLine(Vector2 a, Vector2 b, float width, Color color) {
-    Fill([=](Vector2 p) { return Sdf::Segment(p, a, b, width * 0.5f); }, color);
+    const Vector2 reach{width * 0.5f + kEdgeMargin};
+    Fill([=](Vector2 p) { return Sdf::Segment(p, a, b, width * 0.5f); }, Flat(color), glm::min(a, b) - reach,
+         glm::max(a, b) + reach);
 }
 
 void Pixmap::FillGlow(Vector2 centre, float radius, Color color) {
+    const Vector2 reach{radius + kEdgeMargin};
     Fill([=](Vector2 p) { return Sdf::Circle(p, centre, radius); },
          [=](Vector2 p) {
              const float t = 1.0f - std::min(glm::length(p - centre) / radius, 1.0f);
              return Color{Vector3(color), color.a * t * t};
-         });
+         },
+         centre - reach, centre + reach);
 }
 
 std::shared_ptr<Texture> Pixmap::ToTexture(std::string name) const {

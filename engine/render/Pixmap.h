@@ -39,6 +39,10 @@ public:
     // Paints the shape whose signed distance is given, anti-aliased over one pixel.
     void Fill(const Distance& distance, Color color);
     void Fill(const Distance& distance, const Shade& shade);
+    // The same, visiting only the pixels that overlap the box [boundsMin, boundsMax] (clipped to the
+    // canvas): a shape that knows its extent costs its own size, not the canvas's. The box must hold
+    // every point where the distance is below half a pixel.
+    void Fill(const Distance& distance, const Shade& shade, Vector2 boundsMin, Vector2 boundsMax);
 
     void FillCircle(Vector2 centre, float radius, Color color);
     void FillRing(Vector2 centre, float outerRadius, float innerRadius, Color color);

@@ -55,5 +55,26 @@ TEST(SpriteTest, ShapesCombineThroughTheirDistances) {
     EXPECT_GT(Sdf::Polygon({30, 30}, triangle), 0.0f);
 }
 
+TEST(SpriteTest, BoundedFillVisitsOnlyItsBoxAndShapesPaintAsOverTheWholeCanvas) {
+    const auto disc = [](Vector2 p) { return Sdf::Circle(p, {16, 16}, 10); };
+    const auto white = [](Vector2) { return Color{1.0f}; };
+    Pixmap clipped(32, 32);
+    clipped.Fill(disc, white, {0, 0}, {16, 32});  // the left half only
+    EXPECT_FLOAT_EQ(clipped.At(10, 16).a, 1.0f);
+    EXPECT_FLOAT_EQ(clipped.At(20, 16).a, 0.0f);
+    clipped.Fill(disc, white, {-1e30f, -1e30f}, {1e30f, 1e30f});  // a box beyond the canvas is clipped to it
+
+    Pixmap whole(32, 32);
+    whole.Fill(disc, white);
+    Pixmap shape(32, 32);
+    shape.FillCircle({16, 16}, 10, Color{1.0f});  // bounded by its own extent
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            EXPECT_EQ(shape.At(x, y), whole.At(x, y)) << x << "," << y;
+            EXPECT_EQ(clipped.At(x, y).a > 0.0f, whole.At(x, y).a > 0.0f) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
