@@ -1,5 +1,6 @@
-// mosaic-art-preview OUTDIR [SIZE]: paints every mosaic picture at SIZE x SIZE (512 by default),
-// writes OUTDIR/NN-Name.png and OUTDIR/contact-sheet.png, and prints how long each paint took.
+// mosaic-art-preview OUTDIR [WIDTH [HEIGHT]]: paints every mosaic picture at WIDTH x HEIGHT (512 square
+// by default), writes OUTDIR/NN-Name.png and a square OUTDIR/contact-sheet.png, and prints how long each
+// paint took.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,11 +49,12 @@ std::string FileName(int index) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: mosaic-art-preview OUTDIR [SIZE]\n");
+        std::fprintf(stderr, "usage: mosaic-art-preview OUTDIR [WIDTH [HEIGHT]]\n");
         return 2;
     }
     const std::filesystem::path out = argv[1];
     const int size = argc > 2 ? std::max(16, std::atoi(argv[2])) : 512;
+    const int height = argc > 3 ? std::max(16, std::atoi(argv[3])) : size;
     std::filesystem::create_directories(out);
 
     // The contact sheet: five pictures a row, at a quarter of the area each.
@@ -66,9 +68,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const engine::Pixmap picture = MosaicArt::Paint(i, size, size);
+        const engine::Pixmap picture = MosaicArt::Paint(i, size, height);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%-16s %6.1f ms at %dx%d\n", std::string(MosaicArt::PictureName(i)).c_str(), ms, size, size);
+        std::printf("%-16s %6.1f ms at %dx%d\n", std::string(MosaicArt::PictureName(i)).c_str(), ms, size, height);
         ok = Write(out / FileName(i), picture) && ok;
 
         const engine::Pixmap small = MosaicArt::Paint(i, thumb, thumb);

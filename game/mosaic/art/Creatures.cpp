@@ -24,8 +24,8 @@ void PaintFox(Canvas& c) {
     c.Fill(Below(Rolling(0.5f, 0.04f, 8.0f, 0.4f), 0.56f), Hex(0x9ccf86));
     for (const float x : {0.04f, 0.16f, 0.84f, 0.96f})
         PineTree(c, {x, 0.38f}, 0.5f + 0.06f * std::sin(x * 30.0f), Hex(0x2f6a4a), Hex(0x3f8a5a));
-    RoundTree(c, {0.28f, 0.46f}, 0.2f, Hex(0x5aa552), Hex(0x6a4a2a));
-    RoundTree(c, {0.72f, 0.48f}, 0.18f, Hex(0x6ab55a), Hex(0x6a4a2a));
+    RoundTree(c, {0.1f, 0.3f}, 0.2f, Hex(0x5aa552), Hex(0x6a4a2a));
+    RoundTree(c, {0.92f, 0.32f}, 0.18f, Hex(0x6ab55a), Hex(0x6a4a2a));
     Bird(c, {0.32f, 0.88f}, 0.05f, Hex(0x3e5066));
     Bird(c, {0.4f, 0.92f}, 0.04f, Hex(0x3e5066));
     c.Fill(Below(Rolling(0.3f, 0.025f, 6.0f, 2.0f), 0.34f), Brush::Vertical(0.0f, Hex(0x4e9a44), 0.32f, Hex(0x78c060)));
@@ -57,7 +57,7 @@ void PaintFox(Canvas& c) {
                                               Ellipse({0.66f, 0.37f}, {0.17f, 0.09f}, 28.0f)));
     c.Fill(cheeks, cream);
     c.Fill(Intersect(head, Ellipse({0.5f, 0.3f}, {0.08f, 0.1f})), cream);
-    c.Fill(Ellipse({0.5f, 0.62f}, {0.05f, 0.09f}), Hex(0xf8b06a, 0.7f));  // lighter blaze between the eyes
+    c.Fill(Ellipse({0.5f, 0.64f}, {0.035f, 0.07f}), Hex(0xf8b06a, 0.45f));  // lighter blaze between the eyes
 
     Eye(c, {0.4f, 0.5f}, 0.045f, Hex(0x6a3a1a));
     Eye(c, {0.6f, 0.5f}, 0.045f, Hex(0x6a3a1a));
@@ -100,16 +100,8 @@ void PaintOwl(Canvas& c) {
         c.Fill(Circle(at, 0.005f), Hex(0xfcffd0));
     }
 
-    const Color bark = Hex(0x6a4228);
-    c.Fill(Grown(Polygon({{-0.05f, 0.22f}, {1.05f, 0.3f}, {1.05f, 0.34f}, {-0.05f, 0.28f}}), 0.01f),
-           Brush::Vertical(0.21f, Hex(0x4a2c1a), 0.33f, Hex(0x8a5a36)));
-    c.Fill(Line({0.78f, 0.31f}, {0.92f, 0.42f}, 0.025f), bark);
-    for (const Vector3 leaf : {Vector3{0.07f, 0.3f, 40.0f}, Vector3{0.14f, 0.22f, -30.0f}, Vector3{0.88f, 0.44f, 60.0f},
-                               Vector3{0.95f, 0.42f, 10.0f}, Vector3{0.7f, 0.25f, -40.0f}, Vector3{0.93f, 0.25f, -20.0f}})
-        c.Fill(Ellipse({leaf.x, leaf.y}, {0.045f, 0.02f}, leaf.z), Hex(0x3f8a4a));
-
     // The owl.
-    const Vector2 body{0.42f, 0.45f};
+    const Vector2 body{0.42f, 0.5f};
     const Color brown = Hex(0x9a6440);
     c.Fill(Ellipse(body + Vector2{0.015f, -0.01f}, {0.2f, 0.24f}), Hex(0x000000, 0.25f), 0.03f);
     for (const float x : {-1.0f, 1.0f})
@@ -138,6 +130,14 @@ void PaintOwl(Canvas& c) {
     }
     c.Fill(Grown(Polygon({body + Vector2{-0.018f, 0.05f}, body + Vector2{0.018f, 0.05f}, body + Vector2{0.0f, 0.0f}}), 0.006f),
            Hex(0xf09a2a));
+    const Color bark = Hex(0x6a4228);
+    c.Fill(Grown(Polygon({{-0.05f, 0.22f}, {1.05f, 0.3f}, {1.05f, 0.34f}, {-0.05f, 0.28f}}), 0.01f),
+           Brush::Vertical(0.21f, Hex(0x4a2c1a), 0.33f, Hex(0x8a5a36)));
+    c.Fill(Line({0.78f, 0.31f}, {0.92f, 0.42f}, 0.025f), bark);
+    for (const Vector3 leaf : {Vector3{0.07f, 0.3f, 40.0f}, Vector3{0.14f, 0.22f, -30.0f}, Vector3{0.88f, 0.44f, 60.0f},
+                               Vector3{0.95f, 0.42f, 10.0f}, Vector3{0.7f, 0.25f, -40.0f}, Vector3{0.93f, 0.25f, -20.0f}})
+        c.Fill(Ellipse({leaf.x, leaf.y}, {0.045f, 0.02f}, leaf.z), Hex(0x3f8a4a));
+
     // Toes gripping the top of the branch, which climbs gently to the right.
     const auto branchTop = [](float x) { return 0.29f + 0.0545f * (x + 0.05f); };
     for (const float x : {-0.06f, 0.06f})
@@ -225,7 +225,7 @@ void PaintFish(Canvas& c) {
     const Area body = Ellipse(centre, {0.25f, 0.15f});
     c.FillOutlined(Union(tail, fins), orange, ink, 0.012f);
     c.FillOutlined(body, Brush::Vertical(centre.y - 0.15f, Hex(0xf25a0e), centre.y + 0.15f, Hex(0xffa040)), ink, 0.012f);
-    for (const Vector2 stripe : {Vector2{-0.12f, 0.045f}, Vector2{0.04f, 0.05f}, Vector2{0.2f, 0.03f}}) {
+    for (const Vector2 stripe : {Vector2{-0.12f, 0.03f}, Vector2{0.03f, 0.032f}, Vector2{0.19f, 0.018f}}) {
         const Area band = Intersect(Grown(body, -0.01f), Ellipse(centre + Vector2{stripe.x, 0.0f}, {stripe.y, 0.3f}));
         c.Fill(Grown(band, 0.006f), ink);
         c.Fill(band, Hex(0xffffff));

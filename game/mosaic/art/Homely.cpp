@@ -25,11 +25,6 @@ void PaintCottage(Canvas& c) {
     const Vector2 min{0.2f, 0.26f};
     const Vector2 max{0.66f, 0.54f};
     c.Fill(Ellipse({0.45f, 0.26f}, {0.3f, 0.03f}), Hex(0x2a5a2a, 0.35f));
-    c.Fill(Box({0.52f, 0.6f}, {0.58f, 0.76f}), Hex(0x9a4a3a));
-    c.Fill(Box({0.51f, 0.75f}, {0.59f, 0.77f}), Hex(0x6a3028));
-    for (int i = 0; i < 3; ++i)
-        c.Fill(Circle({0.57f + static_cast<float>(i) * 0.03f, 0.81f + static_cast<float>(i) * 0.04f}, 0.018f + 0.008f * static_cast<float>(i)),
-               Hex(0xffffff, 0.7f - 0.15f * static_cast<float>(i)));
     c.Fill(Box(min, max), Brush::Gradient({min.x, 0.0f}, Hex(0xfff2d6), {max.x, 0.0f}, Hex(0xe8d2ae)));
     const Area roof = Grown(Polygon({{min.x - 0.05f, max.y}, {max.x + 0.05f, max.y}, {max.x - 0.05f, 0.74f},
                                      {min.x + 0.05f, 0.74f}}),
@@ -39,6 +34,11 @@ void PaintCottage(Canvas& c) {
         const float y = max.y + 0.045f + static_cast<float>(row) * 0.048f;
         c.Fill(Intersect(roof, Box({0.0f, y - 0.004f}, {1.0f, y + 0.004f})), Hex(0x8a2e22, 0.6f));
     }
+    c.Fill(Box({0.53f, 0.66f}, {0.58f, 0.79f}), Hex(0x9a4a3a));
+    c.Fill(Box({0.52f, 0.785f}, {0.59f, 0.805f}), Hex(0x6a3028));
+    for (int i = 0; i < 3; ++i)
+        c.Fill(Circle({0.57f + static_cast<float>(i) * 0.03f, 0.84f + static_cast<float>(i) * 0.04f}, 0.018f + 0.008f * static_cast<float>(i)),
+               Hex(0xffffff, 0.7f - 0.15f * static_cast<float>(i)));
     // Door, windows with shutters and flower boxes.
     c.Fill(Box({0.4f, min.y}, {0.48f, 0.42f}, 0.03f), Hex(0x7a4a2a));
     c.Fill(Box({0.41f, min.y}, {0.47f, 0.41f}, 0.025f), Hex(0x9a623a));
@@ -95,8 +95,8 @@ void PaintCake(Canvas& c) {
     c.Fill(Area{[](Vector2 p) { return std::abs(p.y - (0.93f - 0.08f * std::sin(p.x * 3.14159f))) - 0.003f; }, {0.0f, 0.84f}, {1.0f, 0.95f}},
            Hex(0x9a6a5a));
     const Color flags[] = {Hex(0xff5a7a), Hex(0xffd23a), Hex(0x5ac8e8), Hex(0x7ad06a)};
-    for (int i = 0; i < 9; ++i) {
-        const float x = 0.06f + static_cast<float>(i) * 0.11f;
+    for (int i = 0; i < 10; ++i) {  // spaced to leave the candle's flame clear in the middle
+        const float x = 0.005f + static_cast<float>(i) * 0.11f;
         const float y = 0.93f - 0.08f * std::sin(x * 3.14159f);
         c.Fill(Grown(Polygon({{x - 0.035f, y}, {x + 0.035f, y}, {x, y - 0.09f}}), 0.004f), flags[i % 4]);
     }

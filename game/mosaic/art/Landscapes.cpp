@@ -7,7 +7,7 @@ namespace Korvane::MosaicArt {
 
 namespace {
 void SkyBands(Canvas& canvas, float bottom, Color low, float middle, Color mid, Color high) {
-    canvas.Fill(Box({0.0f, bottom - 0.02f}, {1.0f, middle}), Brush::Vertical(bottom, low, middle, mid));
+    canvas.Fill(Box({0.0f, bottom - 0.02f}, {1.0f, middle + 0.02f}), Brush::Vertical(bottom, low, middle, mid));
     canvas.Fill(Box({0.0f, middle}, {1.0f, 1.0f}), Brush::Vertical(middle, mid, 1.0f, high));
 }
 
@@ -191,7 +191,7 @@ void PaintBalloon(Canvas& c) {
                                                             {centre.x + r * 0.96f, centre.y - r * 0.2f},
                                                             {centre.x + r * 0.3f, centre.y - r * 1.3f},
                                                             {centre.x - r * 0.3f, centre.y - r * 1.3f}}));
-    const Vector2 basket{0.5f, 0.3f};
+    const Vector2 basket{0.5f, 0.25f};
     for (const float x : {-0.06f, -0.025f, 0.025f, 0.06f})
         c.Fill(Line({centre.x + x, centre.y - r * 1.28f}, {basket.x + x * 0.6f, basket.y + 0.03f}, 0.004f), Hex(0x5a3a22));
     c.Fill(Box({basket.x - 0.045f, basket.y - 0.035f}, {basket.x + 0.045f, basket.y + 0.03f}, 0.008f), Hex(0xa8703a));
@@ -205,7 +205,9 @@ void PaintBalloon(Canvas& c) {
            gore);
     c.Fill(Intersect(envelope, Ellipse(centre + Vector2{0.0f, -0.1f}, {r * 0.14f, r * 2.0f})), gore);
     c.Fill(Intersect(envelope, Box({0.0f, centre.y - r * 0.05f}, {1.0f, centre.y + r * 0.05f})), Hex(0x3a6ee0));
-    c.Fill(envelope, Brush::Radial(centre + Vector2{-r * 0.4f, r * 0.4f}, Hex(0xffffff, 0.45f), r * 1.6f, Hex(0x4a1020, 0.35f)));
+    // Round: a shadowed crescent on the right, a soft highlight up left.
+    c.Fill(Cut(envelope, Circle(centre + Vector2{-r * 0.22f, r * 0.08f}, r * 1.02f)), Hex(0x5a1020, 0.3f), 0.03f);
+    c.Fill(Ellipse(centre + Vector2{-r * 0.45f, r * 0.45f}, {r * 0.22f, r * 0.34f}, -35.0f), Hex(0xffffff, 0.35f), 0.04f);
     c.Fill(Box({centre.x - r * 0.3f, centre.y - r * 1.36f}, {centre.x + r * 0.3f, centre.y - r * 1.26f}, 0.006f), Hex(0x7a4a22));
     c.Glow({centre.x, centre.y - r * 1.42f}, 0.03f, Hex(0xffb030, 0.9f));
 }
@@ -231,7 +233,10 @@ void PaintSailboat(Canvas& c) {
     }
 
     c.Fill(Box({0.0f, 0.0f}, {1.0f, horizon}), Brush::Vertical(0.0f, Hex(0x16609e), horizon, Hex(0x4cc0dc)));
-    c.Fill(Box({sun.x - 0.1f, 0.25f}, {sun.x + 0.1f, horizon}), Brush::Vertical(0.25f, Hex(0xfff6c0, 0.0f), horizon, Hex(0xfff6c0, 0.5f)));
+    c.Fill(Box({sun.x - 0.08f, 0.25f}, {sun.x + 0.08f, horizon}), Brush::Vertical(0.25f, Hex(0xfff6c0, 0.0f), horizon, Hex(0xfff6c0, 0.5f)),
+           0.06f);
+    Scatter scatter(37);
+    WaveCrests(c, scatter, 30, {0.0f, 0.28f}, {1.0f, horizon - 0.02f}, Hex(0xe6f8ff, 0.7f));
 
     // The boat sits on the middle swell, its reflection under it.
     const float waterline = 0.27f;
@@ -250,7 +255,6 @@ void PaintSailboat(Canvas& c) {
            Brush::Gradient({0.48f, 0.5f}, Hex(0xfffaf0), {0.3f, 0.4f}, Hex(0xe4dccb)));
     c.Fill(Polygon({{0.505f, 0.86f}, {0.505f, 0.9f}, {0.57f, 0.88f}}), Hex(0xe8402e));
 
-    Scatter scatter(37);
     // Swells in front of the hull, each with a foam lip.
     for (int band = 0; band < 3; ++band) {
         const float base = 0.23f - static_cast<float>(band) * 0.08f;
@@ -260,10 +264,21 @@ void PaintSailboat(Canvas& c) {
         c.Fill(Cut(Below(swell, base + 0.04f), Below([swell](float x) { return swell(x) - 0.01f; }, base + 0.04f)),
                Hex(0xe6f8ff, 0.9f));
     }
-    WaveCrests(c, scatter, 30, {0.0f, 0.28f}, {1.0f, horizon - 0.02f}, Hex(0xe6f8ff, 0.7f));
-    // A dolphin leaping in the front right.
-    c.Fill(Cut(Ellipse({0.84f, 0.13f}, {0.09f, 0.07f}, 20.0f), Ellipse({0.86f, 0.1f}, {0.085f, 0.06f}, 20.0f)), Hex(0x5a7ea0));
-    c.Fill(Polygon({{0.83f, 0.19f}, {0.86f, 0.22f}, {0.86f, 0.19f}}), Hex(0x5a7ea0));
+    // A dolphin leaping in the front right: a tapered arc with snout, fin and flukes.
+    const Vector2 arc{0.8f, 0.04f};
+    const Color grey = Hex(0x6a8cb0);
+    const auto along = [&](float degrees, float radius) {
+        return arc + Vector2{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))} * radius;
+    };
+    c.Fill(Grown(Polygon({along(100.0f, 0.14f), along(84.0f, 0.19f), along(78.0f, 0.14f)}), 0.004f), grey);
+    for (float degrees = 30.0f; degrees <= 150.0f; degrees += 3.0f) {
+        const float t = (degrees - 30.0f) / 120.0f;
+        c.Fill(Circle(along(degrees, 0.12f), 0.006f + 0.03f * std::pow(std::sin(t * 2.6f), 0.7f) * (t < 0.95f ? 1.0f : 0.5f)), grey);
+    }
+    c.Fill(Ellipse(along(155.0f, 0.118f), {0.012f, 0.022f}, 60.0f), grey);
+    for (const float spread : {-35.0f, 35.0f})
+        c.Fill(Ellipse(along(28.0f, 0.12f) + Vector2{0.01f, -0.01f}, {0.03f, 0.01f}, -60.0f + spread), grey);
+    c.Fill(Circle(along(138.0f, 0.128f), 0.005f), Hex(0x1a2a3a));
 }
 
 void PaintSnowyVillage(Canvas& c) {
@@ -293,13 +308,14 @@ void PaintSnowyVillage(Canvas& c) {
         c.Fill(Ellipse({base.x, base.y}, {w * 0.75f, 0.015f}), Hex(0x8c94c8, 0.5f));
         c.Fill(Box({base.x - w * 0.5f, base.y}, {base.x + w * 0.5f, base.y + h}), wall);
         c.Fill(Box({base.x + w * 0.15f, base.y}, {base.x + w * 0.5f, base.y + h}), Hex(0x000000, 0.15f));
-        c.Fill(Box({base.x + w * 0.2f, base.y + h}, {base.x + w * 0.36f, base.y + h * 1.55f}), Hex(0x6a3a3a));
         c.Fill(Grown(Polygon({{base.x - w * 0.62f, base.y + h}, {base.x + w * 0.62f, base.y + h}, {base.x, base.y + h * 1.7f}}), 0.012f),
                Hex(0x7a3a4a));
         c.Fill(Grown(Polygon({{base.x - w * 0.6f, base.y + h + 0.02f}, {base.x + w * 0.6f, base.y + h + 0.02f},
                               {base.x, base.y + h * 1.72f}}),
                      0.012f),
                Brush::Vertical(base.y + h, Hex(0xdfe6fa), base.y + h * 1.7f, Hex(0xffffff)));
+        c.Fill(Box({base.x + w * 0.2f, base.y + h * 1.3f}, {base.x + w * 0.34f, base.y + h * 1.7f}), Hex(0x6a3a3a));
+        c.Fill(Box({base.x + w * 0.18f, base.y + h * 1.66f}, {base.x + w * 0.36f, base.y + h * 1.78f}, 0.01f), Hex(0xffffff));
         for (const float x : {-0.25f, 0.25f}) {
             const Vector2 window{base.x + x * w, base.y + h * 0.55f};
             c.Glow(window, w * 0.35f, Hex(0xffd070, 0.55f));
@@ -307,8 +323,8 @@ void PaintSnowyVillage(Canvas& c) {
             c.Fill(Line(window - Vector2{0.0f, w * 0.1f}, window + Vector2{0.0f, w * 0.1f}, 0.004f), Hex(0x6a3a2a));
         }
         c.Fill(Box({base.x - w * 0.08f, base.y}, {base.x + w * 0.08f, base.y + h * 0.4f}, 0.004f), Hex(0x5a3022));
-        c.Fill(Circle({base.x + w * 0.28f, base.y + h * 1.75f}, 0.018f), Hex(0xe6e8f4, 0.7f));
-        c.Fill(Circle({base.x + w * 0.34f, base.y + h * 1.9f}, 0.026f), Hex(0xe6e8f4, 0.5f));
+        c.Fill(Circle({base.x + w * 0.3f, base.y + h * 1.95f}, 0.018f), Hex(0xe6e8f4, 0.7f));
+        c.Fill(Circle({base.x + w * 0.38f, base.y + h * 2.15f}, 0.026f), Hex(0xe6e8f4, 0.5f));
     };
     house({0.17f, 0.24f}, 0.18f, 0.13f, Hex(0xd8503e));
     house({0.5f, 0.2f}, 0.2f, 0.15f, Hex(0xf2b84a));
