@@ -197,11 +197,15 @@ void PaintFish(Canvas& c) {
     };
     branch({0.24f, 0.1f}, 95.0f, 0.09f, 3);
     branch({0.36f, 0.1f}, 80.0f, 0.07f, 2);
-    c.Fill(Ellipse({0.74f, 0.14f}, {0.12f, 0.08f}), Brush::Vertical(0.06f, Hex(0xd86a1e), 0.22f, Hex(0xffa23a)));
-    for (int k = 0; k < 4; ++k)
-        c.Fill(Cut(Ellipse({0.74f, 0.11f}, {0.1f - 0.022f * static_cast<float>(k), 0.09f - 0.018f * static_cast<float>(k)}),
-                   Ellipse({0.74f, 0.11f}, {0.09f - 0.022f * static_cast<float>(k), 0.08f - 0.018f * static_cast<float>(k)})),
-               Hex(0xc45a18, 0.7f));
+    // A sea anemone: a fan of tentacles with glowing tips.
+    const Vector2 anemone{0.74f, 0.12f};
+    for (int k = 0; k < 13; ++k) {
+        const float angle = 25.0f + static_cast<float>(k) * 130.0f / 12.0f;
+        const Vector2 dir{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
+        c.Fill(Ellipse(anemone + dir * 0.07f, {0.07f, 0.016f}, angle), Brush::Gradient(anemone, Hex(0x8a3ab8), anemone + dir * 0.14f, Hex(0xd07ae8)));
+        c.Fill(Circle(anemone + dir * 0.135f, 0.014f), Hex(0xffb0e8));
+    }
+    c.Fill(Ellipse(anemone, {0.07f, 0.04f}), Brush::Vertical(anemone.y - 0.04f, Hex(0x5a2a8a), anemone.y + 0.04f, Hex(0x9a4ac8)));
     // A starfish.
     std::vector<Vector2> star;
     for (int k = 0; k < 10; ++k) {
