@@ -28,6 +28,7 @@ void PaintFox(Canvas& c) {
     RoundTree(c, {0.92f, 0.32f}, 0.18f, Hex(0x6ab55a), Hex(0x6a4a2a));
     Bird(c, {0.32f, 0.88f}, 0.05f, Hex(0x3e5066));
     Bird(c, {0.4f, 0.92f}, 0.04f, Hex(0x3e5066));
+    Bird(c, {0.52f, 0.9f}, 0.045f, Hex(0x3e5066));
     c.Fill(Below(Rolling(0.3f, 0.025f, 6.0f, 2.0f), 0.34f), Brush::Vertical(0.0f, Hex(0x4e9a44), 0.32f, Hex(0x78c060)));
 
     const Color orange = Hex(0xec7a2c);
@@ -93,8 +94,9 @@ void PaintOwl(Canvas& c) {
     c.Fill(Ellipse({0.82f, 0.55f}, {0.14f, 0.018f}), Hex(0x5a6ab0, 0.5f));
 
     // Treetops far below, with fireflies.
-    c.Fill(Below(Rolling(0.16f, 0.05f, 11.0f, 0.6f), 0.24f), Hex(0x142a40));
-    for (int i = 0; i < 12; ++i) {
+    c.Fill(Below(Rolling(0.16f, 0.05f, 11.0f, 0.6f), 0.24f), Hex(0x1c3a56));
+    c.Fill(Below(Rolling(0.08f, 0.04f, 15.0f, 2.2f), 0.14f), Hex(0x10243a));
+    for (int i = 0; i < 20; ++i) {
         const Vector2 at{scatter.Next(), scatter.Next(0.02f, 0.2f)};
         c.Glow(at, 0.025f, Hex(0xf4ff8a, 0.8f));
         c.Fill(Circle(at, 0.005f), Hex(0xfcffd0));

@@ -87,6 +87,10 @@ void PaintCottage(Canvas& c) {
 void PaintCake(Canvas& c) {
     c.Background(Brush::Vertical(0.3f, Hex(0xffd6e2), 1.0f, Hex(0xffeef2)));
     Scatter scatter(29);
+    for (int stripe = 0; stripe < 8; ++stripe) {
+        const float x = static_cast<float>(stripe) * 0.125f + 0.03f;
+        c.Fill(Box({x, 0.3f}, {x + 0.035f, 1.0f}), Hex(0xffffff, 0.3f));
+    }
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 9; ++col)
             c.Fill(Circle({static_cast<float>(col) * 0.125f + (row % 2) * 0.0625f, 0.32f + static_cast<float>(row) * 0.09f}, 0.012f),
@@ -111,6 +115,23 @@ void PaintCake(Canvas& c) {
                        Hex(0xf25a6a, 0.85f));
     c.Fill(Box({0.0f, 0.285f}, {1.0f, 0.3f}), Hex(0xd84050, 0.6f));
 
+    // A vase of flowers on the left, presents and a party balloon on the right.
+    for (const Vector3 stem : {Vector3{0.04f, 0.56f, 0.0f}, Vector3{0.085f, 0.62f, 1.0f}, Vector3{0.13f, 0.54f, 2.0f}}) {
+        c.Fill(Line({0.075f, 0.38f}, {stem.x, stem.y}, 0.006f), Hex(0x3a8a3a));
+        Flower(c, {stem.x, stem.y}, 0.032f, flags[static_cast<int>(stem.z)], Hex(0xffe08a));
+    }
+    c.Fill(Ellipse({0.06f, 0.47f}, {0.03f, 0.01f}, 40.0f), Hex(0x3a8a3a));
+    c.Fill(Box({0.055f, 0.36f}, {0.095f, 0.42f}, 0.008f), Hex(0x4a8ad8));
+    c.Fill(Ellipse({0.075f, 0.33f}, {0.05f, 0.055f}), Brush::Gradient({0.03f, 0.35f}, Hex(0x8ac4ff), {0.12f, 0.3f}, Hex(0x3a6ac8)));
+    c.Fill(Line({0.93f, 0.48f}, {0.92f, 0.6f}, 0.004f), Hex(0x9a6a5a));
+    c.Fill(Ellipse({0.92f, 0.65f}, {0.045f, 0.056f}), Brush::Gradient({0.89f, 0.69f}, Hex(0xff8a9a), {0.95f, 0.6f}, Hex(0xe0304a)));
+    c.Fill(Ellipse({0.905f, 0.67f}, {0.01f, 0.018f}, -20.0f), Hex(0xffffff, 0.6f));
+    c.Fill(Box({0.85f, 0.27f}, {0.99f, 0.4f}, 0.006f), Hex(0x4ac0b0));
+    c.Fill(Box({0.87f, 0.4f}, {0.97f, 0.47f}, 0.006f), Hex(0xff7a9a));
+    c.Fill(Box({0.91f, 0.27f}, {0.93f, 0.47f}), Hex(0xffd23a));
+    c.Fill(Box({0.85f, 0.325f}, {0.99f, 0.345f}), Hex(0xffd23a));
+    for (const float side : {-1.0f, 1.0f}) c.Fill(Ellipse({0.92f + side * 0.022f, 0.485f}, {0.024f, 0.013f}, side * 25.0f), Hex(0xffd23a));
+
     c.Fill(Ellipse({0.5f, 0.22f}, {0.42f, 0.08f}), Hex(0x000000, 0.15f), 0.02f);
     c.Fill(Ellipse({0.5f, 0.23f}, {0.4f, 0.07f}), Hex(0xd8e6f0));
     c.Fill(Ellipse({0.5f, 0.24f}, {0.36f, 0.055f}), Hex(0xffffff));
@@ -120,6 +141,17 @@ void PaintCake(Canvas& c) {
         c.Fill(side, Brush::Gradient({0.5f - half, 0.0f}, Hex(0xfbe2b8), {0.5f + half, 0.0f}, Hex(0xe8bc86)));
         const float mid = (bottom + top) * 0.5f;
         c.Fill(Intersect(side, Box({0.0f, mid - 0.015f}, {1.0f, mid + 0.015f})), Hex(0xff7a9a));
+        for (int k = 0; k <= 12; ++k) {  // piped cream along the foot of the tier
+            const float x = 0.5f - half + static_cast<float>(k) * half / 6.0f;
+            const float t = (x - 0.5f) / half;
+            c.Fill(Circle({x, bottom - half * 0.18f * std::sqrt(std::max(0.0f, 1.0f - t * t)) + 0.012f}, 0.014f), Hex(0xfff8f4));
+        }
+        for (int k = 0; k < 5; ++k) {  // and hearts round the side
+            const Vector2 at{0.5f - half * 0.8f + static_cast<float>(k) * half * 0.4f, bottom + (mid - bottom) * 0.5f};
+            c.Fill(Union(Union(Circle(at + Vector2{-0.007f, 0.004f}, 0.009f), Circle(at + Vector2{0.007f, 0.004f}, 0.009f)),
+                         Polygon({at + Vector2{-0.0155f, 0.0f}, at + Vector2{0.0155f, 0.0f}, at + Vector2{0.0f, -0.017f}})),
+                   Hex(0xff7a9a));
+        }
         c.Fill(Ellipse({0.5f, top}, {half, half * 0.18f}), Hex(0xfff8f4));
         for (int k = 0; k < 9; ++k) {
             const float x = 0.5f - half + static_cast<float>(k) * half / 4.0f;

@@ -100,8 +100,9 @@ void PaintLighthouse(Canvas& c) {
     SkyBands(c, horizon, Hex(0xd6f1ff), 0.7f, Hex(0x9ad5f5), Hex(0x4b9be0));
     Cloud(c, {0.18f, 0.86f}, 0.26f, Hex(0xffffff), Hex(0xc4dff2));
     Cloud(c, {0.86f, 0.7f}, 0.2f, Hex(0xffffff), Hex(0xc4dff2));
-    Cloud(c, {0.28f, 0.58f}, 0.14f, Hex(0xffffff), Hex(0xc4dff2));
-    for (const Vector2 at : {Vector2{0.15f, 0.7f}, Vector2{0.24f, 0.75f}, Vector2{0.84f, 0.88f}})
+    Cloud(c, {0.34f, 0.58f}, 0.16f, Hex(0xffffff), Hex(0xc4dff2));
+    for (const Vector2 at : {Vector2{0.15f, 0.7f}, Vector2{0.24f, 0.75f}, Vector2{0.84f, 0.88f}, Vector2{0.07f, 0.6f},
+                             Vector2{0.47f, 0.66f}})
         Bird(c, at, 0.06f, Hex(0x4a5a6e));
     // A far headland on the left.
     c.Fill(Below(Profile({{0.0f, 0.47f}, {0.12f, 0.46f}, {0.24f, 0.42f}, {0.3f, 0.38f}}), 0.5f), Hex(0x7fa6b8));
@@ -178,6 +179,18 @@ void PaintBalloon(Canvas& c) {
     }
     for (const Vector2 at : {Vector2{0.08f, 0.36f}, Vector2{0.5f, 0.31f}, Vector2{0.95f, 0.3f}, Vector2{0.58f, 0.18f}})
         RoundTree(c, at, 0.08f, Hex(0x4fa04a), Hex(0x6a4a2a));
+    // Sheep grazing, and sunflowers along the lane.
+    for (const Vector2 at : {Vector2{0.08f, 0.2f}, Vector2{0.17f, 0.23f}, Vector2{0.24f, 0.19f}, Vector2{0.9f, 0.08f}}) {
+        c.Fill(Union(Ellipse(at, {0.028f, 0.018f}), Union(Circle(at + Vector2{-0.015f, 0.01f}, 0.013f), Circle(at + Vector2{0.014f, 0.011f}, 0.013f))),
+               Hex(0xffffff));
+        c.Fill(Ellipse(at + Vector2{0.03f, 0.004f}, {0.011f, 0.008f}, -20.0f), Hex(0x3a3036));
+        for (const float leg : {-0.014f, 0.012f}) c.Fill(Line(at + Vector2{leg, -0.01f}, at + Vector2{leg, -0.026f}, 0.005f), Hex(0x3a3036));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 at{0.74f + static_cast<float>(i) * 0.06f, 0.05f + static_cast<float>(i % 2) * 0.015f};
+        c.Fill(Line(at, at - Vector2{0.0f, 0.06f}, 0.006f), Hex(0x3a7a32));
+        Flower(c, at, 0.02f, Hex(0xffc21e), Hex(0x7a4a1e));
+    }
     // A red barn.
     c.Fill(Box({0.7f, 0.14f}, {0.82f, 0.22f}), Hex(0xc8402e));
     c.Fill(Polygon({{0.69f, 0.22f}, {0.83f, 0.22f}, {0.76f, 0.27f}}), Hex(0x7a2a22));
@@ -220,6 +233,7 @@ void PaintSailboat(Canvas& c) {
     c.Fill(Circle(sun, 0.07f), Hex(0xfff2a0));
     Cloud(c, {0.2f, 0.8f}, 0.28f, Hex(0xffffff), Hex(0xcfe4f2));
     Cloud(c, {0.62f, 0.62f}, 0.16f, Hex(0xffffff), Hex(0xcfe4f2));
+    Cloud(c, {0.9f, 0.58f}, 0.14f, Hex(0xffffff), Hex(0xcfe4f2));
     for (const Vector2 at : {Vector2{0.66f, 0.78f}, Vector2{0.74f, 0.72f}, Vector2{0.1f, 0.6f}})
         Bird(c, at, 0.05f, Hex(0x3e5066));
 
