@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/economy/Inventory.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {

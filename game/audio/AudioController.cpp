@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Pellimor {
 

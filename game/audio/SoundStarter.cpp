@@ -1,7 +1,7 @@
 #include "game/audio/SoundStarter.h"
 
 #include "game/audio/AudioController.h"
-#include "game/frame/Controllers.h"
+#include "game/shared/Controllers.h"
 
 namespace Pellimor {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 namespace {

@@ -12,10 +12,10 @@
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubeSetConfig.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
 #include "game/save/LevelData.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 namespace {
@@ -111,7 +111,12 @@ void Level::AddOneCube(int number) {
     FireCube();
 }
 
-void Level::AddCube(Cube3D* cube) { cubes.emplace_back(cube); }
+void Level::AddCube(Cube3D* cube) {
+    cubes.emplace_back(cube);
+    cube->onLeftBoard = [level = engine::Ref<Level>(this)](Cube3D& gone) {
+        if (level) level->RemoveCube(&gone);
+    };
+}
 
 // Each point once per cycle, in random order.
 void Level::SetSpawnPoint() {

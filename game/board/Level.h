@@ -13,6 +13,7 @@ namespace Korvane {
 
 class Cube3D;
 class CubeSetConfig;
+class RefillScript;
 class SpawnPoint;
 struct LevelData;
 
@@ -35,6 +36,8 @@ public:
     engine::Ref<Cube3D> cubeNew;
     bool isAddingCubes = false;  // a refill is running
     bool isTutorial = false;
+    // Scripts the refills' numbers while it is scripting; none on a saved board.
+    engine::Ref<RefillScript> refillScript;
     engine::RoutineHandle checkPairsRoutine;
     engine::RoutineHandle addCubesSlowlyRoutine;
 

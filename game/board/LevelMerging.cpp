@@ -9,23 +9,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "game/analytics/AnalyticsController.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
 #include "game/board/Level.h"
 #include "game/board/NumbersSpawner.h"
 #include "game/board/QueueEmissionCubes.h"
+#include "game/board/RefillScript.h"
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubePresets.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/MultiplierController.h"
 #include "game/economy/RewardsController.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
-#include "game/tutorial/Tutorial.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 namespace {
@@ -43,7 +44,7 @@ int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
 
-bool Paused() { return GameController::GameState() == TypeGameState::Pause; }
+bool Paused() { return GameStateHolder::GameState() == TypeGameState::Pause; }
 
 }  // namespace
 
@@ -91,6 +92,7 @@ void Level::UpdateRecord(int newNumber) {
             settings.isNewRecord = true;
         }
         statistics.NewRecordBreakingCube(newNumber);
+        AnalyticsController::Instance->ReportCubeCompleted(newNumber);
         Controllers::Events->OnUpdateRecord.Invoke();
     }
     if (bigEnough && statistics.RecordBreakingCube() - kRecordWindowMargin < newNumber && settings.isNewRecord) {
@@ -190,10 +192,10 @@ engine::Routine Level::CheckPairs() {
 // The count is taken once, before the first cube; a pause does not stop a refill that has begun.
 engine::Routine Level::Refill() {
     isAddingCubes = true;
-    Tutorial* tutorial = Tutorial::instance.get();
-    if (tutorial->IsTutorial()) {
-        tutorial->NextStep();
-        co_await FireCubes(tutorial->GetCountNumbersStep(), [tutorial] { return tutorial->GetNextNumberCube(); });
+    RefillScript* script = refillScript.get();
+    if (script && script->IsScripting()) {
+        script->NextStep();
+        co_await FireCubes(script->GetCountNumbersStep(), [script] { return script->GetNextNumberCube(); });
     } else if (Data::GameSettings->UseCustomQueue) {
         QueueEmissionCubes* queue = Data::QueueEmissionCubes.get();
         co_await FireCubes(queue->GetCountNumbers(), [queue] { return queue->GetNextNumberCube(); });

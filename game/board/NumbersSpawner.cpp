@@ -7,7 +7,7 @@
 #include "game/board/FloatingNumber.h"
 #include "game/economy/MultiplierController.h"
 #include "game/economy/TypeMultiplier.h"
-#include "game/frame/Controllers.h"
+#include "game/shared/Controllers.h"
 
 namespace Korvane {
 

@@ -1,9 +1,9 @@
 #include "game/board/QueueEmissionCubes.h"
 
 #include "engine/platform/Prefs.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 

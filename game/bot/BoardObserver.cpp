@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {

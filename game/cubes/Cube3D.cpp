@@ -13,18 +13,17 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
-#include "game/board/Level.h"
 #include "game/cubes/CollapsingCube.h"
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/cubes/CubesMovementSystem.h"
 #include "game/cubes/ObjectTapCatcher.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 namespace {
@@ -80,10 +79,7 @@ engine::Routine Cube3D::WatchBoard() {
     do {
         co_await engine::Wait{kBoardWatchPeriod};
     } while (OnBoard(transform().position()));
-    if (Controllers::Level) {
-        auto& cubes = Controllers::Level->cubes;
-        if (const auto it = std::find(cubes.begin(), cubes.end(), this); it != cubes.end()) cubes.erase(it);
-    }
+    if (onLeftBoard) onLeftBoard(*this);
     engine::Scene::Current().Destroy(gameObject());
 }
 
@@ -130,7 +126,7 @@ void Cube3D::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Cube3D::OnCollisionEnter(const engine::Collision& collision) {
-    if (GameController::GameState() == TypeGameState::Pause) return;
+    if (GameStateHolder::GameState() == TypeGameState::Pause) return;
     if (state == TypeState::Start || state == TypeState::Merger || state == TypeState::Catched) return;
 
     Cube3D* partner = collision.gameObject->GetComponent<Cube3D>();

@@ -41,6 +41,8 @@ public:
     // Made by a merge: starts Idle and pops in.
     bool IsBornOfMerging = false;
     engine::Vector3 defaultScale{1.0f};
+    // Told by the cube that fell off the board, just before it goes; its board drops it from play.
+    std::function<void(Cube3D&)> onLeftBoard;
 
     void SetKinematic(bool value);
     // Fires the cube along its forward direction with a random spin.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/cubes/CubePresets.h"
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 

@@ -10,10 +10,10 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "game/cubes/Cube3D.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/cubes/ObjectTapCatcher.h"
 
-#include "game/frame/GameController.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 
 void ObjectTapCatcher::OnPointerDown(const engine::PointerEventData&) {
-    if (isConsiderGamePause && GameController::GameState() == TypeGameState::Pause) return;
+    if (isConsiderGamePause && GameStateHolder::GameState() == TypeGameState::Pause) return;
     OnDown.Invoke();
 }
 

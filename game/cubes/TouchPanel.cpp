@@ -1,9 +1,9 @@
 #include "game/cubes/TouchPanel.h"
 
 #include "engine/input/PointerEventData.h"
-#include "game/cubes/PointerData.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
+#include "game/shared/PointerData.h"
 
 namespace Korvane {
 

@@ -1,9 +1,9 @@
 #include "game/economy/Chest.h"
 
 #include "engine/render/Animator.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 

@@ -16,9 +16,9 @@
 #include "game/economy/Chest.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/SplineGenerator.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
 #include "game/helpers/HelperFunctions.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 

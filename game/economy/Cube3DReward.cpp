@@ -2,7 +2,7 @@
 
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubeTexts.h"
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 

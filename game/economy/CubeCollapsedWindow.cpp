@@ -13,10 +13,10 @@
 #include "game/cubes/CubePresets.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 namespace {
@@ -49,7 +49,7 @@ void CubeCollapsedWindow::OnShow(int cubeNumber) {
     engine::Tweens::Fade(*canvasForeground, 0.0f, kForegroundFade);
     canvasForeground->SetBlocksRaycasts(false);
     DOKill();
-    Controllers::Game->Pause(true);
+    GameStateHolder::Current().Pause(true);
     Data::GameSettings->SetRewardForBigCube(cubeNumber);
     ratingText->SetText(std::to_string(Data::CubePresets->GetRatingByNumber(cubeNumber)) + "%");
     uiCubeCollapsedWindow->SetActive(true);
@@ -104,7 +104,7 @@ void CubeCollapsedWindow::CloseWindow() {
     engine::Tweens::Fade(*canvasForeground, 1.0f, kForegroundFade);
     canvasForeground->SetBlocksRaycasts(true);
     uiCubeCollapsedWindow->SetActive(false);
-    Controllers::Game->Pause(false);
+    GameStateHolder::Current().Pause(false);
 }
 
 void CubeCollapsedWindow::DOKill() {

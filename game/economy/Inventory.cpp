@@ -6,9 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 

@@ -8,7 +8,7 @@
 #include "game/economy/RewardItem.h"
 #include "game/economy/Statistics.h"
 #include "game/economy/TypesCounters.h"
-#include "game/frame/MaximumValues.h"
+#include "game/shared/MaximumValues.h"
 
 namespace Korvane {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/economy/TypeMultiplier.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 

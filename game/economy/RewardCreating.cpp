@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/economy/Cube3DReward.h"
-#include "game/frame/Controllers.h"
+#include "game/shared/Controllers.h"
 
 namespace Korvane {
 

@@ -4,7 +4,7 @@
 #include "game/cubes/Cube3D.h"
 #include "game/economy/MultiplierController.h"
 #include "game/economy/RewardPresets.h"
-#include "game/frame/Controllers.h"
+#include "game/shared/Controllers.h"
 
 namespace Korvane {
 

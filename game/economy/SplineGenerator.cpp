@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/economy/BezierSpline.h"
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 

@@ -5,9 +5,7 @@
 #include <limits>
 
 #include "engine/platform/Prefs.h"
-#include "game/analytics/AnalyticsController.h"
-#include "game/frame/Constants.h"
-#include "game/tutorial/Tutorial.h"
+#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {
@@ -35,17 +33,14 @@ void Statistics::IncreaseCounter(TypesCounters type, int value) {
             }
             break;
         case TypesCounters::MergesMade:
-            if (CountOne(mergesMade) && mergesMade == 1 && Tutorial::instance) Tutorial::instance->FirstMergerCubes();
+            CountOne(mergesMade);
             break;
         default:
             break;
     }
 }
 
-void Statistics::NewRecordBreakingCube(int value) {
-    recordBreakingCube = value;
-    AnalyticsController::Instance->ReportCubeCompleted(value);
-}
+void Statistics::NewRecordBreakingCube(int value) { recordBreakingCube = value; }
 
 void Statistics::Save() const {
     engine::Prefs::SetInt(Constants::KeyMergesMade, mergesMade);

@@ -15,8 +15,8 @@
 #include "game/cubes/Door.h"
 #include "game/cubes/DoorsTrigger.h"
 #include "game/cubes/Tile.h"
-#include "game/frame/Constants.h"
 #include "game/scene/BoardLayout.h"
+#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/Chest.h"
-#include "game/frame/Constants.h"
+#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/cubes/ObjectTapCatcher.h"
-#include "game/frame/Constants.h"
+#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {

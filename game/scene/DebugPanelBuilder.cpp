@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Controllers.h"
 #include "game/ui/DebugPanelToggle.h"
 
 namespace Korvane {

@@ -6,8 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/GameController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 
@@ -33,7 +33,7 @@ void MessagesTutorial::OnEnable() {
 void MessagesTutorial::Update() {
     if (!engine::Input::GetPointerDown() || !isActive || isDie) return;
     isDie = true;
-    Controllers::Game->Pause(false);
+    GameStateHolder::Current().Pause(false);
     Controllers::Audio->Play(Pellimor::SoundNames::close_messages);
     engine::Tweens::MoveLocalY(transform(), startY, 0.3f);
     engine::Tweens::Scale(transform(), 0.0f, 0.3f).SetEase(engine::Ease::InFlash).OnComplete([this] {

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/Level.h"
-#include "game/frame/Controllers.h"
+#include "game/shared/Controllers.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
 
@@ -13,6 +13,7 @@ void Tutorial::SetIsTutorial(bool value) {
     if (value) {
         handTutorial->TurnOn();
         Controllers::Level->isTutorial = true;
+        Controllers::Level->refillScript = this;
     }
     isTutorial = value;
 }

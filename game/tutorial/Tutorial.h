@@ -2,11 +2,11 @@
 #include <deque>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/board/PulCubes.h"
+#include "game/board/RefillScript.h"
 
 namespace Korvane {
 
@@ -15,7 +15,7 @@ class MessagesTutorial;
 
 // The first run's guide: it scripts the numbers of the board's refills step by step, shows the
 // hand pointer until the first touch and offers message panels to the scene.
-class Tutorial : public engine::Behaviour {
+class Tutorial : public RefillScript {
 public:
     static inline engine::Ref<Tutorial> instance;
 
@@ -29,14 +29,16 @@ public:
     std::deque<int> currentListNumbers;
 
     bool IsTutorial() const { return isTutorial; }
-    // Turning it on shows the hand pointer and marks the level as the tutorial's.
+    bool IsScripting() const override { return isTutorial; }
+    // Turning it on shows the hand pointer and marks the level as the tutorial's, which its
+    // refills then follow.
     void SetIsTutorial(bool value);
 
     void Reset();
     // Starts the next step; beginning the last one finishes the tutorial.
-    void NextStep();
-    int GetCountNumbersStep() const;
-    int GetNextNumberCube();
+    void NextStep() override;
+    int GetCountNumbersStep() const override;
+    int GetNextNumberCube() override;
     void Init(const std::vector<int>& list);
     void CreateMessagesTutorial();
 

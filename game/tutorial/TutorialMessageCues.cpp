@@ -7,9 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/board/Level.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
+#include "game/economy/Inventory.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameStateHolder.h"
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
 
@@ -22,6 +24,8 @@ void TutorialMessageCues::OnDestroy() {
 }
 
 void TutorialMessageCues::OnMergerCubes(Cube3D*, Cube3D*) {
+    // The merge is counted after its event, so the very first one still finds the count at zero.
+    if (Tutorial::instance && Data::Inventory->Statistics.MergesMade() == 0) Tutorial::instance->FirstMergerCubes();
     if (Tutorial::instance && Tutorial::instance->IsTutorial()) CallFor(1);
 }
 
@@ -30,7 +34,7 @@ void TutorialMessageCues::Update() {
     if (!tutorial) return;
     FollowSteps(*tutorial);
     if (!MayShow(*tutorial)) return;
-    Controllers::Game->Pause(true);
+    GameStateHolder::Current().Pause(true);
     tutorial->CreateMessagesTutorial();
 }
 
@@ -54,7 +58,7 @@ bool TutorialMessageCues::MayShow(const Tutorial& tutorial) const {
     const int next = tutorial.currentMessages;
     if (next >= panelsCalledFor_ || next >= static_cast<int>(tutorial.messages.size())) return false;
     if (engine::Time::time() < showAt_ || engine::Input::pointerHeld()) return false;
-    if (GameController::GameState() != TypeGameState::Run) return false;
+    if (GameStateHolder::GameState() != TypeGameState::Run) return false;
     // A pause while cubes are still being fired would freeze the ones in flight in mid-air.
     if (Controllers::Level && Controllers::Level->isAddingCubes) return false;
     const auto& shown = tutorial.parentMessagesTutorial->children();

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {

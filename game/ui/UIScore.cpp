@@ -4,8 +4,8 @@
 
 #include "engine/ui/Label.h"
 #include "game/board/Level.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {
@@ -68,19 +68,6 @@ TEST_F(AnalyticsControllerTest, NothingIsSentWhileReportingIsOff) {
 
 TEST_F(AnalyticsControllerTest, TheControllerRegistersItselfAsTheInstance) {
     EXPECT_EQ(AnalyticsController::Instance.get(), &controller);
-}
-
-TEST_F(AnalyticsControllerTest, EveryNewRecordCubeReportsItsNumberAndTheSessionCount) {
-    Statistics& statistics = Data::Inventory->Statistics;
-
-    statistics.NewRecordBreakingCube(16);
-    statistics.IncreaseCounter(TypesCounters::CounterSessions, 1);
-    statistics.NewRecordBreakingCube(32);
-
-    EXPECT_EQ(statistics.RecordBreakingCube(), 32);
-    ASSERT_EQ(Sent().size(), 2u);
-    ExpectEvent(Sent()[0], "cube_completed", {{"number", 16}, {"session", 6}});
-    ExpectEvent(Sent()[1], "cube_completed", {{"number", 32}, {"session", 7}});
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/support/VirtualClock.h"
 
 namespace Pellimor {

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/TextMesh.h"
 #include "game/audio/SoundNames.h"
 #include "game/board/FloatingNumber.h"
@@ -12,9 +14,9 @@
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/MultiplierController.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/flow/GameController.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/board/BoardScene.h"
 
@@ -81,7 +83,7 @@ TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
         int record;
         int merged;  // number of the merging pair
         int newRecord;
-        bool updated;
+        bool updated;  // and reported, with the session count
         bool celebrated;
     } cases[] = {
         {8, 8, 16, true, true},    // a record of at least minCubeForRecord
@@ -89,15 +91,25 @@ TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
         {16, 8, 16, false, false}  // equal to the record
     };
     Data::GameSettings->minCubeForRecord = 10;
+    engine::Prefs::SetInt("CountSessions", 6);
+    statistics().Load();
+    const auto& analytics = engine::Analytics::Install<engine::MemoryAnalytics>();
     for (const auto& c : cases) {
         statistics().NewRecordBreakingCube(c.record);
         updatedRecord = 0;
+        const std::size_t reportsBefore = analytics.events().size();
         auto cubes = Place({{c.merged, {-1.0f, kAtRest, 5.0f}}, {c.merged, {1.0f, kAtRest, 5.0f}}});
 
         Merge(*cubes[0], *cubes[1]);
 
         EXPECT_EQ(statistics().RecordBreakingCube(), c.newRecord);
         EXPECT_EQ(updatedRecord, c.updated ? 1 : 0);
+        ASSERT_EQ(analytics.events().size(), reportsBefore + (c.updated ? 1 : 0));
+        if (c.updated) {
+            const engine::AnalyticsEvent& report = analytics.events().back();
+            EXPECT_EQ(report.name, "cube_completed");
+            EXPECT_EQ(report.params, (engine::AnalyticsParams{{"number", c.newRecord}, {"session", 6}}));
+        }
         EXPECT_EQ(Playing(SoundNames::next_number_achived), c.celebrated ? 1 : 0);
         EXPECT_EQ(WindowOpen(), c.celebrated);
         EXPECT_EQ(GameController::GameState(), c.celebrated ? TypeGameState::Pause : TypeGameState::Run);
@@ -201,6 +213,7 @@ TEST_F(LevelMergingTest, TooFewCubesOrNoEqualPairCountAsNoPairs) {
 // Only the cubes a refill has just added are looked at: older ones may have merged meanwhile.
 TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     tutorial->isTutorial = true;
+    level->refillScript = tutorial;
     tutorial->listNumbersStep = {{{2, 4}}, {{8}}};
     Data::GameSettings->UseCustomQueue = true;
     Data::QueueEmissionCubes->customQueue = {{{16, 32}}};

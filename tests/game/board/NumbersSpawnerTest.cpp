@@ -8,9 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextMesh.h"
 #include "game/board/FloatingNumber.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/VirtualClock.h"
 

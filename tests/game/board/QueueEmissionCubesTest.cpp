@@ -7,9 +7,9 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {

@@ -11,10 +11,10 @@
 #include "game/board/Level.h"
 #include "game/cubes/CollapsingCube.h"
 #include "game/cubes/CubePresets.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/flow/GameController.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/cubes/CubeScene.h"
 
 namespace Korvane::testing {
@@ -160,7 +160,7 @@ TEST_F(Cube3DTest, TheBoardWatchDropsCubesOutsideTheBoardEveryTwoSeconds) {
     for (const Case& c : cases) {
         Cube3D& cube = MakeCube(2, c.position);
         cube.SetKinematic(true);  // stays where it is put
-        level->cubes.emplace_back(cube);
+        level->AddCube(&cube);
         watched.emplace_back(cube);
     }
 

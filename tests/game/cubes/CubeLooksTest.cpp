@@ -16,7 +16,7 @@
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubeSetConfig.h"
 #include "game/cubes/CubeTexts.h"
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 #include "tests/support/VirtualClock.h"
 
 namespace Korvane {

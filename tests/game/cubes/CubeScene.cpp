@@ -11,12 +11,12 @@
 #include "game/audio/SoundNames.h"
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubesMovementSystem.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/flow/GameController.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
 #include "tests/support/SilentSounds.h"
 
 namespace Korvane::testing {

@@ -3,8 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
 #include "game/cubes/CubesMovementSystem.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/cubes/CubeScene.h"
 
 namespace Korvane::testing {

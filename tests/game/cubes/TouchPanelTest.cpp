@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cubes/SwipePanel.h"
 #include "game/cubes/TouchPanel.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 #include "tests/support/VirtualClock.h"
 
 namespace Korvane {

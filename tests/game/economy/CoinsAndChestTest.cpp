@@ -16,9 +16,9 @@
 #include "game/economy/Chest.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Data.h"
 #include "game/scene/ChestBuilder.h"
 #include "game/scene/CoinTemplate.h"
+#include "game/shared/Data.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {

@@ -14,12 +14,12 @@
 #include "game/economy/Cube3DReward.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/flow/GameController.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {

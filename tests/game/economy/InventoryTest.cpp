@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/VirtualClock.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
-#include "game/save/SaveController.h"
+#include "game/board/SaveController.h"
 #include "tests/game/save/SaveFileBytes.h"
 #include "tests/game/save/TempDataFolder.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/board/Level.h"
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/UiKit.h"
 #include "game/tutorial/MessagesTutorial.h"

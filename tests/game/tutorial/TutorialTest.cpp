@@ -14,12 +14,12 @@
 #include "game/audio/AudioController.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
+#include "game/shared/Controllers.h"
 #include "game/tutorial/CursorShakeAnim.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
-#include "tests/game/frame/GameFrameScene.h"
+#include "tests/game/flow/GameFrameScene.h"
 #include "tests/support/VirtualClock.h"
 
 namespace Korvane {

@@ -6,10 +6,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/flow/GameController.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {

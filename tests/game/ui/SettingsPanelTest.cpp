@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundNames.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {

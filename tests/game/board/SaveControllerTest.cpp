@@ -1,4 +1,4 @@
-#include "game/save/SaveController.h"
+#include "game/board/SaveController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/board/Level.h"
-#include "game/frame/Controllers.h"
-#include "game/save/LevelDataSerializer.h"
+#include "game/board/LevelDataSerializer.h"
+#include "game/shared/Controllers.h"
 #include "tests/game/board/BoardScene.h"
 #include "tests/game/save/TempDataFolder.h"
 

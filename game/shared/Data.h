@@ -19,6 +19,8 @@ class Inventory;
 
 // Holds the shared assets for every part of the game. When it wakes it makes the game-wide event
 // holder and loads the assets; at its first frame it loads the stored progress and starts a game.
+// Every floor reads its static fields, so it is declared here; its two hooks start the game and
+// so are defined with the start-up, on the top floor (game/flow/Data.cpp).
 class Data : public engine::Behaviour {
 public:
     static inline engine::Ref<engine::Camera> Camera;

@@ -1,4 +1,4 @@
-#include "tests/game/frame/GameFrameScene.h"
+#include "tests/game/flow/GameFrameScene.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,15 +11,15 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/audio/AudioController.h"
 #include "game/board/Level.h"
+#include "game/board/SaveController.h"
 #include "game/board/SpawnPoint.h"
 #include "game/cubes/CubeSetConfig.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/save/LevelDataFormat.h"
-#include "game/save/SaveController.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/UIStatusBarMenu.h"

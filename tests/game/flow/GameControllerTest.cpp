@@ -1,4 +1,4 @@
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "game/tutorial/Tutorial.h"
-#include "tests/game/frame/GameFrameScene.h"
+#include "tests/game/flow/GameFrameScene.h"
 
 namespace Korvane {
 namespace {

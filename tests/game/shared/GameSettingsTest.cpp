@@ -1,4 +1,4 @@
-#include "game/frame/GameSettings.h"
+#include "game/shared/GameSettings.h"
 
 #include <gtest/gtest.h>
 

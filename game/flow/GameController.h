@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "game/frame/TypeGameState.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 
@@ -10,25 +9,17 @@ class Level;
 
 // Owns the game state; starts a game on the tutorial level or on the saved board, pauses and
 // resumes the board, saves when the application leaves, and wipes all progress on request.
-class GameController : public engine::Behaviour {
+class GameController : public GameStateHolder {
 public:
     engine::Template<Level> baseLevelTemplate;
     engine::Template<Level> tutorialLevelTemplate;
     engine::Ref<Korvane::Level> level;
-    // The state before the game was last paused.
-    TypeGameState lastGameState = TypeGameState::Load;
-    TypeGameState gameState = TypeGameState::Load;
     // Engine time at which Initiation started the current game.
     float gameStartTime = 0.0f;
 
-    // The registered controller's state. Setting it remembers the state it leaves, unless that
-    // is a pause, so a pause inside a pause still returns to the state before the first one.
-    static TypeGameState GameState();
-    static void SetGameState(TypeGameState value);
-
     void Initiation();
     void CreateLevel(const engine::Template<Level>& levelTemplate);
-    void Pause(bool value);
+    void Pause(bool value) override;
     void ResetGame();
 
     // Debug controls: they tune the carried cube's movement in memory only.

@@ -1,9 +1,9 @@
-#include "game/save/SaveController.h"
+#include "game/board/SaveController.h"
 
 #include "game/board/Level.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/save/LevelDataSerializer.h"
+#include "game/board/LevelDataSerializer.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
 
 namespace Korvane {
 

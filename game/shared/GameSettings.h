@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/frame/JumpForceSettings.h"
+#include "game/shared/JumpForceSettings.h"
 
 namespace Korvane {
 

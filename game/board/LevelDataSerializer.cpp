@@ -1,4 +1,4 @@
-#include "game/save/LevelDataSerializer.h"
+#include "game/board/LevelDataSerializer.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"

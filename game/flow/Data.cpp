@@ -1,4 +1,4 @@
-#include "game/frame/Data.h"
+#include "game/shared/Data.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +11,11 @@
 #include "game/board/QueueEmissionCubes.h"
 #include "game/cubes/CubePresets.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
-#include "game/frame/PlayerState.h"
+#include "game/flow/GameController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
+#include "game/shared/PlayerState.h"
 
 namespace Korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/frame/GameController.h"
+#include "game/flow/GameController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,30 +8,23 @@
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/Level.h"
 #include "game/board/QueueEmissionCubes.h"
+#include "game/board/SaveController.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameSettings.h"
-#include "game/save/SaveController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/UIStatusBarMenu.h"
 
 namespace Korvane {
-
-TypeGameState GameController::GameState() { return Controllers::Game->gameState; }
-
-void GameController::SetGameState(TypeGameState value) {
-    GameController& game = *Controllers::Game;
-    if (game.gameState != TypeGameState::Pause) game.lastGameState = game.gameState;
-    game.gameState = value;
-}
 
 void GameController::Awake() {
     engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
     engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(60);
     Controllers::Game = this;
+    current = this;
     SetGameState(TypeGameState::Load);
 }
 

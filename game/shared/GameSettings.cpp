@@ -1,4 +1,4 @@
-#include "game/frame/GameSettings.h"
+#include "game/shared/GameSettings.h"
 
 #include <limits>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
-#include "game/frame/Constants.h"
+#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {

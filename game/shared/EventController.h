@@ -3,8 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/cubes/PointerData.h"
-#include "game/mosaic/TypeLocation.h"
+#include "game/shared/PointerData.h"
+#include "game/shared/TypeLocation.h"
 
 namespace engine {
 class GameObject;

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace Korvane {
+
+// A script of the numbers that the board's refills fire, step by step; the first run's tutorial
+// is one. While it is scripting, each refill starts its next step and fires that step's numbers.
+class RefillScript : public engine::Behaviour {
+public:
+    virtual bool IsScripting() const = 0;
+    // Starts the next step.
+    virtual void NextStep() = 0;
+    // How many numbers the current step fires.
+    virtual int GetCountNumbersStep() const = 0;
+    virtual int GetNextNumberCube() = 0;
+};
+
+}  // namespace Korvane
