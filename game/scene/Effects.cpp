@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/board/FloatingNumber.h"
+#include "game/economy/TypeMultiplier.h"
 #include "game/scene/CubeTemplate.h"
 
 namespace Korvane {
@@ -36,8 +37,8 @@ engine::ParticleSettings MergeSparks(float scale) {
 
 const char* FloatingNumberTemplateName(int level) {
     static const auto names = [] {
-        std::array<std::string, kFloatingNumberLevels> n;
-        for (int i = 0; i < kFloatingNumberLevels; ++i) n[static_cast<std::size_t>(i)] = "FloatingNumber" + std::to_string(i);
+        std::array<std::string, TypeMultiplierCount> n;
+        for (int i = 0; i < TypeMultiplierCount; ++i) n[static_cast<std::size_t>(i)] = "FloatingNumber" + std::to_string(i);
         return n;
     }();
     return names.at(static_cast<std::size_t>(level)).c_str();
@@ -84,7 +85,7 @@ void RegisterEffectTemplates() {
                               }});
 
     // Bigger multipliers show bigger numbers.
-    for (int level = 1; level < kFloatingNumberLevels; ++level) {
+    for (int level = 1; level < TypeMultiplierCount; ++level) {
         engine::Prefab::Register({FloatingNumberTemplateName(level), [level](engine::GameObject& root) {
                                       auto& text = root.AddComponent<engine::TextMesh>();
                                       text.fontSize = 0.45f + 0.02f * static_cast<float>(level);

@@ -8,7 +8,6 @@ void RegisterEffectTemplates();
 
 // Name of the floating-number template for a multiplier level (1 to 22).
 const char* FloatingNumberTemplateName(int level);
-inline constexpr int kFloatingNumberLevels = 23;
 inline constexpr const char* kMultiplierPoofName = "MultiplierPoof";
 
 }  // namespace Korvane

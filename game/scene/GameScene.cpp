@@ -32,6 +32,7 @@
 #include "game/economy/RewardCreating.h"
 #include "game/economy/RewardPresets.h"
 #include "game/economy/RewardsController.h"
+#include "game/economy/TypeMultiplier.h"
 #include "game/flow/GameController.h"
 #include "game/scene/Board.h"
 #include "game/scene/BoardLayout.h"
@@ -60,9 +61,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The tutorial board: two pairs placed where the hand pointer shows its press and its drop.
-// Every value a multiplier can take has its colour.
-constexpr int kMultiplierColors = 23;
-
 constexpr Vector3 kTutorialPress{-1.3f, 0.5f, 3.2f};
 constexpr Vector3 kTutorialDrop{1.2f, 0.5f, 6.4f};
 constexpr Vector3 kTutorialSecondPair[2] = {{-1.4f, 0.5f, 7.6f}, {0.3f, 0.5f, 4.8f}};
@@ -149,8 +147,8 @@ void BuildNumbersSpawner(Scene& scene) {
     spawner.moveTarget = &target.transform();
     spawner.speedMoveToTarget = 1.0f;
     spawner.curveAcceleration = engine::AnimationCurve::EaseInOut(0.0f, 0.05f, 0.8f, 0.6f);
-    spawner.numberTemplates.resize(kFloatingNumberLevels);
-    for (int level = 1; level < kFloatingNumberLevels; ++level) {
+    spawner.numberTemplates.resize(TypeMultiplierCount);
+    for (int level = 1; level < TypeMultiplierCount; ++level) {
         spawner.numberTemplates[static_cast<std::size_t>(level)].prefab =
             engine::Prefab::Find(FloatingNumberTemplateName(level));
     }
@@ -178,8 +176,8 @@ void BuildMultiplier(Scene& scene, engine::Transform& hud) {
                                               engine::ColorFromHex(0x4DD4FF), engine::ColorFromHex(0xFFC93C),
                                               engine::ColorFromHex(0xFF8A3D), engine::ColorFromHex(0xFF4FA3),
                                               engine::ColorFromHex(0xB06CFF)};
-    for (int value = 0; value < kMultiplierColors; ++value) {
-        const float along = static_cast<float>(value) / (kMultiplierColors - 1) * static_cast<float>(stops.size() - 1);
+    for (int value = 0; value < TypeMultiplierCount; ++value) {
+        const float along = static_cast<float>(value) / (TypeMultiplierCount - 1) * static_cast<float>(stops.size() - 1);
         const auto from = static_cast<std::size_t>(along);
         const std::size_t to = std::min(from + 1, stops.size() - 1);
         multiplier.colorsMultiplier.push_back(glm::mix(stops[from], stops[to], along - static_cast<float>(from)));
