@@ -74,21 +74,9 @@ void GameController::ResetGame() {
     Initiation();
 }
 
-void GameController::Button1() {
-    GameSettings& settings = *Data::GameSettings;
-    settings.alternativePhysics = false;
-    settings.movingPosY = 3.5f;
-    settings.catchedMoveYSpeed = 2.0f;
-    settings.catchedMoveXZSpeed = 12.0f;
-}
+void GameController::Button1() { UseKinematicCarry(2.0f); }
 
-void GameController::Button2() {
-    GameSettings& settings = *Data::GameSettings;
-    settings.alternativePhysics = false;
-    settings.movingPosY = 3.5f;
-    settings.catchedMoveYSpeed = 7.5f;
-    settings.catchedMoveXZSpeed = 12.0f;
-}
+void GameController::Button2() { UseKinematicCarry(7.5f); }
 
 void GameController::Button3() { Data::GameSettings->alternativePhysics = true; }
 
@@ -106,6 +94,14 @@ void GameController::OnApplicationQuit() {
         AnalyticsController::Instance->ReportTutorialCompleted(false);
     }
     AnalyticsController::Instance->ReportSessionStatistics(PlaySeconds());
+}
+
+void GameController::UseKinematicCarry(float liftSpeed) {
+    GameSettings& settings = *Data::GameSettings;
+    settings.alternativePhysics = false;
+    settings.movingPosY = 3.5f;
+    settings.catchedMoveYSpeed = liftSpeed;
+    settings.catchedMoveXZSpeed = 12.0f;
 }
 
 int GameController::PlaySeconds() const { return static_cast<int>(engine::Time::time() - gameStartTime); }

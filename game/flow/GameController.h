@@ -22,7 +22,8 @@ public:
     void Pause(bool value) override;
     void ResetGame();
 
-    // Debug controls: they tune the carried cube's movement in memory only.
+    // Debug controls: they tune the carried cube's movement in memory only. The first two carry
+    // it kinematically, lifting it slowly or fast; the third steers it by its physics instead.
     void Button1();
     void Button2();
     void Button3();
@@ -34,6 +35,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    // Carries the held cube kinematically, rising at `liftSpeed`.
+    void UseKinematicCarry(float liftSpeed);
     // Seconds since Initiation, truncated.
     int PlaySeconds() const;
     void SaveState();

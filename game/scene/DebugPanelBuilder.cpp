@@ -26,8 +26,8 @@ struct DebugControl {
 };
 
 constexpr DebugControl kControls[] = {
-    {"Button1", &GameController::Button1},          {"Button2", &GameController::Button2},
-    {"Button3", &GameController::Button3},          {"Add cubes", &GameController::ButtonAddCubes},
+    {"Slow lift", &GameController::Button1},        {"Fast lift", &GameController::Button2},
+    {"Steered carry", &GameController::Button3},    {"Add cubes", &GameController::ButtonAddCubes},
     {"No sleep", &GameController::NoSleep},
 };
 

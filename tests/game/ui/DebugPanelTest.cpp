@@ -50,9 +50,9 @@ TEST_F(DebugPanelTest, EachButtonCallsItsDebugControl) {
         float catchedMoveYSpeed;
         int sleepTimeout;
     } cases[] = {
-        {"Button1", false, 2.0f, 30},
-        {"Button2", false, 7.5f, 30},
-        {"Button3", true, 1.0f, 30},
+        {"Slow lift", false, 2.0f, 30},
+        {"Fast lift", false, 7.5f, 30},
+        {"Steered carry", true, 1.0f, 30},
         {"No sleep", false, 1.0f, engine::Application::kNeverSleep},
     };
     Build(true);
@@ -75,8 +75,8 @@ TEST_F(DebugPanelTest, EachButtonCallsItsDebugControl) {
 TEST_F(DebugPanelTest, ThePanelTakesEveryPressOnIt) {
     engine::GameObject& panel = Build(true);
     RunFrames(1);
-    const engine::Rect upper = Element("Button1").screenRect();
-    const engine::Rect lower = Element("Button2").screenRect();
+    const engine::Rect upper = Element("Slow lift").screenRect();
+    const engine::Rect lower = Element("Fast lift").screenRect();
     ASSERT_GT(upper.min().y, lower.max().y);
     const engine::Vector2 gap{upper.center().x, (upper.min().y + lower.max().y) * 0.5f};
 
