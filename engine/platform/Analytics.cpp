@@ -14,7 +14,8 @@ namespace {
 std::string ToJsonLine(const AnalyticsEvent& event) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [key, value] : event.params) {
-        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+        auto& param = params[key];  // looked up here: Clang 14 cannot capture a structured binding
+        std::visit([&param](const auto& v) { param = v; }, value);
     }
     nlohmann::ordered_json line = {{"event", event.name}, {"params", std::move(params)}, {"t", event.time}};
     if (!event.source.empty()) line["source"] = event.source;

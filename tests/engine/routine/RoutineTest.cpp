@@ -23,13 +23,13 @@ std::string AtFrame(const std::string& what) { return what + "@" + std::to_strin
 Routine Waits(HookLog* log, float seconds) {
     FrameGuard guard{log, "waits"};
     log->push_back(AtFrame("begin"));
-    co_await Wait(seconds);
+    co_await Wait{seconds};
     log->push_back(AtFrame("end"));
 }
 
 Routine WaitsRealtime(HookLog* log, float seconds) {
     log->push_back(AtFrame("begin"));
-    co_await WaitRealtime(seconds);
+    co_await WaitRealtime{seconds};
     log->push_back(AtFrame("end"));
 }
 
@@ -41,14 +41,14 @@ Routine EveryFrame(HookLog* log, int frames) {
 }
 
 Routine Until(HookLog* log, const bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    co_await WaitUntil{[flag] { return *flag; }};
     log->push_back(AtFrame("until"));
 }
 
 Routine Child(HookLog* log, float seconds) {
     FrameGuard guard{log, "child"};
     log->push_back(AtFrame("child begin"));
-    if (seconds > 0.0f) co_await Wait(seconds);
+    if (seconds > 0.0f) co_await Wait{seconds};
     log->push_back(AtFrame("child end"));
 }
 
