@@ -1,6 +1,7 @@
 #include "game/cubes/Cube3D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@
 #include "game/cubes/CubeTexts.h"
 #include "game/cubes/CubesMovementSystem.h"
 #include "game/cubes/ObjectTapCatcher.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -84,8 +86,9 @@ engine::Routine Cube3D::WatchBoard() {
 }
 
 bool Cube3D::OnBoard(engine::Vector3 position) const {
-    return position.y > -5.0f && position.x >= -4.5f && position.x <= 4.5f && position.z >= -1.0f &&
-           position.z <= 13.0f;
+    using namespace BoardLayout;
+    return position.y > kWatchFloorY && std::abs(position.x) <= kWatchHalfWidth && position.z >= kWatchNearZ &&
+           position.z <= kWatchFarZ;
 }
 
 void Cube3D::FixedUpdate() {

@@ -10,6 +10,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "game/cubes/Cube3D.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -19,7 +20,7 @@ namespace Korvane {
 namespace {
 
 constexpr float kPointerRayLength = 100.0f;
-constexpr int kPointerRayLayerMask = 1 << 8;
+constexpr int kPointerRayLayerMask = 1 << BoardLayout::kPointerPlaneLayer;
 constexpr float kAlternativeDownForce = 1000.0f;
 
 float ClampTo(float value, engine::Vector2 range) { return std::clamp(value, range.x, range.y); }

@@ -15,7 +15,7 @@
 #include "game/cubes/Door.h"
 #include "game/cubes/DoorsTrigger.h"
 #include "game/cubes/Tile.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/Constants.h"
 
 namespace Korvane {

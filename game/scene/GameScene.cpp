@@ -35,7 +35,7 @@
 #include "game/economy/TypeMultiplier.h"
 #include "game/flow/GameController.h"
 #include "game/scene/Board.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 #include "game/scene/ChestBuilder.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"

@@ -3,7 +3,7 @@
 
 namespace Korvane::BoardLayout {
 
-// The board's measures, shared by the scene, the level templates and the bot.
+// The board's measures, shared by the scene, the level templates, the cubes and the bot.
 inline constexpr float kHalfWidth = 2.85f;     // inner half-width of the play area
 inline constexpr float kNearZ = 0.0f;          // edge nearest the camera
 inline constexpr float kFarZ = 11.0f;          // edge where the cubes come in
@@ -19,5 +19,11 @@ inline constexpr int kCubesMergerLayer = 9;
 // nothing can ever get behind the wall.
 inline constexpr float kSpawnZ = 10.4f;
 inline constexpr float kSpawnY = 1.7f;
+
+// A cube beyond these bounds has fallen off the board or been thrown over a side.
+inline constexpr float kWatchHalfWidth = 4.5f;
+inline constexpr float kWatchNearZ = -1.0f;
+inline constexpr float kWatchFarZ = 13.0f;
+inline constexpr float kWatchFloorY = -5.0f;
 
 }  // namespace Korvane::BoardLayout
