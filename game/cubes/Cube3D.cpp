@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
@@ -103,6 +104,29 @@ void Cube3D::FixedUpdate() {
 
 void Cube3D::SetKinematic(bool value) {
     if (rb->isKinematic() != value) rb->SetKinematic(value);
+}
+
+bool Cube3D::Catch() {
+    if (state == TypeState::Start || state == TypeState::Shot || state == TypeState::Merger) return false;
+    state = TypeState::Catched;
+    // The alternative carrying steers the body by its velocity, so it stays dynamic.
+    if (Data::GameSettings->alternativePhysics) {
+        rb->SetUseGravity(false);
+    } else {
+        SetKinematic(true);
+    }
+    if (Data::GameSettings->IsVibra) engine::Haptics::Instance().LightImpact();
+    return true;
+}
+
+void Cube3D::Release(float downForce) {
+    state = TypeState::Idle;
+    if (Data::GameSettings->alternativePhysics) {
+        rb->SetUseGravity(true);
+    } else {
+        SetKinematic(false);
+    }
+    rb->AddForce({0.0f, -downForce, 0.0f}, engine::ForceMode::Impulse);
 }
 
 void Cube3D::Shot(float fireForce) {

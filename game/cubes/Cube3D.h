@@ -54,6 +54,10 @@ public:
     bool CanBeTarget() const;
     void GoToStartPosition(engine::Vector3 position, std::function<void()> callback);
     void MovePosition(engine::Vector3 destination);
+    // Picks the cube up, unless it is still coming in or merging; says whether it is now held.
+    bool Catch();
+    // Lets the held cube fall, pushed down by `downForce`.
+    void Release(float downForce);
     // Freezes or unfreezes the body, keeping its velocities.
     void Pause(bool pause);
 

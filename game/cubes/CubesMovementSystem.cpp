@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "game/cubes/Cube3D.h"
 #include "game/shared/BoardLayout.h"
@@ -40,27 +39,12 @@ void CubesMovementSystem::OnDisable() {
 }
 
 void CubesMovementSystem::CatchItem(Cube3D* cube) {
-    using State = Cube3D::TypeState;
-    if (cube->state == State::Start || cube->state == State::Shot || cube->state == State::Merger) return;
-    catchedCube = cube;
-    cube->state = State::Catched;
-    if (Data::GameSettings->alternativePhysics) {
-        cube->rb->SetUseGravity(false);
-    } else {
-        cube->SetKinematic(true);
-    }
-    if (Data::GameSettings->IsVibra) engine::Haptics::Instance().LightImpact();
+    if (cube->Catch()) catchedCube = cube;
 }
 
 void CubesMovementSystem::ReleaseItem(Cube3D* cube) {
-    if (!catchedCube) return;
-    cube->state = Cube3D::TypeState::Idle;
-    if (Data::GameSettings->alternativePhysics) {
-        cube->rb->SetUseGravity(true);
-    } else {
-        cube->SetKinematic(false);
-    }
-    cube->rb->AddForce({0.0f, -downForce, 0.0f}, engine::ForceMode::Impulse);
+    if (!catchedCube || catchedCube.get() != cube) return;
+    cube->Release(downForce);
     catchedCube.reset();
 }
 

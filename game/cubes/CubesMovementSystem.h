@@ -7,8 +7,8 @@ namespace Korvane {
 
 class Cube3D;
 
-// Holds the one cube the player has picked up, carries it after the finger in every physics
-// step and drops it on release.
+// Holds the one cube the player has picked up and carries it after the finger in every physics
+// step; the cube itself does the catching and the letting go. Only the held cube can be released.
 class CubesMovementSystem : public engine::Behaviour {
 public:
     // The downward impulse a cube gets when it is let go.

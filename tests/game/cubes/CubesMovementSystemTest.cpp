@@ -83,6 +83,22 @@ TEST_F(CubesMovementSystemTest, AReleasedCubeIsIdleAtOnceAndPushedDown) {
     EXPECT_LT(cube.rb->velocity().y, -movement->downForce / cube.rb->mass() + 0.05f);
 }
 
+TEST_F(CubesMovementSystemTest, AReleaseOfAnotherCubeLeavesTheHeldOneHeld) {
+    Cube3D& held = MakeCube(4, {0.0f, 0.5f, 4.0f});
+    Cube3D& other = MakeCube(8, {2.0f, 0.5f, 8.0f});
+    RunFrames(2);
+    input.Press(ScreenPoint(held.transform().position())).Wait(10);
+    RunUntilInputDone();
+    ASSERT_EQ(held.state, State::Catched);
+
+    movement->ReleaseItem(&other);
+
+    EXPECT_EQ(movement->catchedCube.get(), &held);
+    EXPECT_EQ(held.state, State::Catched);
+    EXPECT_EQ(other.state, State::Idle);
+    EXPECT_TRUE(held.rb->isKinematic());
+}
+
 // Carried at board height into a resting equal cube: the resting cube notices the contact, the
 // movement system forgets the held one, and letting go afterwards changes nothing.
 TEST_F(CubesMovementSystemTest, AHeldCubeThatMergesIsForgottenAndItsReleaseChangesNothing) {
