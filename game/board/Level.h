@@ -81,10 +81,10 @@ private:
     Cube3D& MakeCube(int number);
     void RemoveCube(Cube3D* cube);
 
+    // Once the game is not paused: works out the merge's outcome and applies all of it here.
     engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
     void AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
     void CreateAdditionalMergeEffect(engine::Vector3 position);
-    void UpdateRecord(int newNumber);
     engine::Routine CheckPairs();
     engine::Routine Refill();
     // `count` cubes, `delayAddCubes` apart, numbered by `nextNumber`.

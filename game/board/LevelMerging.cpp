@@ -13,6 +13,7 @@
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
 #include "game/board/Level.h"
+#include "game/board/MergeOutcome.h"
 #include "game/board/NumbersSpawner.h"
 #include "game/board/QueueEmissionCubes.h"
 #include "game/board/RefillScript.h"
@@ -34,12 +35,10 @@ namespace {
 constexpr float kPairCheckPeriod = 2.0f;
 // Targets further than this are not jumped at.
 constexpr float kJumpReach = 1000.0f;
-// A record at most this much below the new number still opens the record window.
-constexpr int kRecordWindowMargin = 3;
 // The slow adding's stand-in for the designed delay between two cubes.
 constexpr float kDefaultAddDelay = 0.15f;
 
-// Merge values and the score stop at the largest int instead of wrapping.
+// The score stops at the largest int instead of wrapping.
 int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
@@ -57,21 +56,30 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     while (Paused()) co_await engine::NextFrame();
     if (!cube1 || !cube2) co_return;
 
-    const int n = cube1->number;
+    Statistics& statistics = Data::Inventory->Statistics;
+    const MergeOutcome outcome = MergeOutcome::Of(cube1->number, Controllers::Multiplier->Multiplier(),
+                                                  *Data::CubePresets, statistics, *Data::GameSettings);
     const engine::Vector3 p1 = cube1->transform().position();
     const engine::Vector3 p2 = cube2->transform().position();
-    const int newNumber = Data::CubePresets->GetMergeIntoByNumber(n);
-    AddJumpingCubeByNumber(newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
-    Data::Inventory->Statistics.IncreaseCounter(TypesCounters::MergesMade, 1);
+    AddJumpingCubeByNumber(outcome.newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
+    statistics.IncreaseCounter(TypesCounters::MergesMade, 1);
 
-    const int value = SaturatedInt(std::int64_t{n} * Controllers::Multiplier->Multiplier());
-    Controllers::NumbersSpawner->Spawn(value, p1, [level = engine::Ref<Level>(this), value] {
+    Controllers::NumbersSpawner->Spawn(outcome.value, p1, [level = engine::Ref<Level>(this), value = outcome.value] {
         if (!level) return;
         level->SetScore(SaturatedInt(std::int64_t{level->score()} + value));
         Controllers::Events->OnChangedSliceCounter.Invoke(value);
     });
 
-    UpdateRecord(newNumber);
+    if (outcome.isRecord) {
+        if (outcome.celebratesRecord) {
+            Controllers::Audio->Play(Pellimor::SoundNames::next_number_achived);
+            Data::GameSettings->isNewRecord = true;
+        }
+        statistics.NewRecordBreakingCube(outcome.newNumber);
+        AnalyticsController::Instance->ReportCubeCompleted(outcome.newNumber);
+        Controllers::Events->OnUpdateRecord.Invoke();
+    }
+    if (outcome.opensRecordWindow) Controllers::CubeCollapsedWindow->OnShow(outcome.newNumber);
     Controllers::Rewards->TryGetReward(cube1.get());
 
     RemoveCube(cube1.get());
@@ -79,25 +87,6 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     cube1->Die(true);
     cube2->Die(false);
     Controllers::Events->ChangedField.Invoke();
-}
-
-// Keeps the record cube; a new record big enough is celebrated by the record window.
-void Level::UpdateRecord(int newNumber) {
-    GameSettings& settings = *Data::GameSettings;
-    Statistics& statistics = Data::Inventory->Statistics;
-    const bool bigEnough = newNumber >= settings.minCubeForRecord;
-    if (statistics.RecordBreakingCube() < newNumber) {
-        if (bigEnough) {
-            Controllers::Audio->Play(Pellimor::SoundNames::next_number_achived);
-            settings.isNewRecord = true;
-        }
-        statistics.NewRecordBreakingCube(newNumber);
-        AnalyticsController::Instance->ReportCubeCompleted(newNumber);
-        Controllers::Events->OnUpdateRecord.Invoke();
-    }
-    if (bigEnough && statistics.RecordBreakingCube() - kRecordWindowMargin < newNumber && settings.isNewRecord) {
-        Controllers::CubeCollapsedWindow->OnShow(newNumber);
-    }
 }
 
 void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion) {
