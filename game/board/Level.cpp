@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/board/RefillScript.h"
 #include "game/board/SpawnPoint.h"
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubePresets.h"
@@ -45,6 +46,11 @@ void Level::Start() {
 
 void Level::OnDestroy() { Controllers::Events->OnMergerCubes.Remove(this, &Level::OnMergerCubesHandler); }
 
+void Level::SetTutorial(RefillScript& script) {
+    _isTutorial = true;
+    _refillScript = &script;
+}
+
 void Level::SetScore(int value) {
     if (_score > kScoreFrozenAbove) return;
     _score = value;
@@ -58,16 +64,16 @@ void Level::SetupCubeSetConfig() {
     Data::MaxNumber = presets.back().number;
 }
 
-void Level::Load() { checkPairsRoutine = StartRoutine(CheckPairs()); }
+void Level::Load() { _checkPairsRoutine = StartRoutine(CheckPairs()); }
 
 void Level::Reset() {
-    if (checkPairsRoutine) StopRoutine(checkPairsRoutine);
-    if (addCubesSlowlyRoutine) StopRoutine(addCubesSlowlyRoutine);
+    if (_checkPairsRoutine) StopRoutine(_checkPairsRoutine);
+    if (_addCubesSlowlyRoutine) StopRoutine(_addCubesSlowlyRoutine);
     SetScore(0);
-    for (const auto& cube : cubes) {
+    for (const auto& cube : _cubes) {
         if (cube) gameObject().scene().Destroy(cube->gameObject());
     }
-    cubes.clear();
+    _cubes.clear();
     Controllers::Events->ChangedField.Invoke();
 }
 
@@ -89,10 +95,10 @@ void Level::LoadLevel(const LevelData& levelData) {
 }
 
 void Level::ClearCubes(bool clearAll) {
-    for (std::size_t i = cubes.size(); i-- > 0;) {
-        Cube3D* cube = cubes[i].get();
+    for (std::size_t i = _cubes.size(); i-- > 0;) {
+        Cube3D* cube = _cubes[i].get();
         if (cube && (cube->clearing || clearAll)) {
-            cubes.erase(cubes.begin() + static_cast<std::ptrdiff_t>(i));
+            _cubes.erase(_cubes.begin() + static_cast<std::ptrdiff_t>(i));
             gameObject().scene().Destroy(cube->gameObject());
         }
     }
@@ -100,7 +106,7 @@ void Level::ClearCubes(bool clearAll) {
 }
 
 void Level::ToggleCubePhysics(bool physicsIsOn) {
-    for (const auto& cube : cubes) {
+    for (const auto& cube : _cubes) {
         if (cube && cube->rb) cube->Pause(!physicsIsOn);
     }
 }
@@ -112,7 +118,7 @@ void Level::AddOneCube(int number) {
 }
 
 void Level::AddCube(Cube3D* cube) {
-    cubes.emplace_back(cube);
+    _cubes.emplace_back(cube);
     cube->onLeftBoard = [level = engine::Ref<Level>(this)](Cube3D& gone) {
         if (level) level->RemoveCube(&gone);
     };
@@ -129,7 +135,7 @@ void Level::SetSpawnPoint() {
     }
     index = engine::Random::Range(0, static_cast<int>(tempSpawnPoints.size()));
     const auto chosen = tempSpawnPoints.begin() + index;
-    currentSpawnPoint = *chosen;
+    _currentSpawnPoint = *chosen;
     tempSpawnPoints.erase(chosen);
 }
 
@@ -141,33 +147,33 @@ Cube3D& Level::MakeCube(int number) {
 
 void Level::CreateCube(int number) {
     if (number == 0) number = GetRandomCube();
-    cubeNew = &MakeCube(number);
-    engine::Transform& t = cubeNew->transform();
+    _cubeNew = &MakeCube(number);
+    engine::Transform& t = _cubeNew->transform();
     // A bigger template sits higher and further back, so it does not start inside the floor or gate.
-    const engine::Vector3 p = currentSpawnPoint->GetSpawnPosition();
+    const engine::Vector3 p = _currentSpawnPoint->GetSpawnPosition();
     const engine::Vector3 s = t.localScale();
     t.SetPosition({p.x, p.y + (s.x - 1.0f), p.z + (s.z - 1.0f)});
-    t.SetLocalRotation(currentSpawnPoint->transform().rotation());
-    cubeLastNumber = number;
-    AddCube(cubeNew.get());
+    t.SetLocalRotation(_currentSpawnPoint->transform().rotation());
+    _cubeLastNumber = number;
+    AddCube(_cubeNew.get());
     Controllers::Events->ChangedField.Invoke();
     Data::Inventory->SetFireNumber(Data::Inventory->FireNumber() + 1);
 }
 
 void Level::FireCube() {
-    if (cubeNew) cubeNew->Shot(currentSpawnPoint->GetFireForce());
+    if (_cubeNew) _cubeNew->Shot(_currentSpawnPoint->GetFireForce());
 }
 
-// The first five cubes ever made prefer a number already on the board.
+// The first five _cubes ever made prefer a number already on the board.
 int Level::GetRandomCube() const {
     const int fireNumber = Data::Inventory->FireNumber();
-    if (fireNumber > 4) return cubeSet->GetCube(fireNumber, cubeLastNumber);
+    if (fireNumber > 4) return cubeSet->GetCube(fireNumber, _cubeLastNumber);
     return cubeSet->GetCubeFromNumberList(fireNumber, GetCubeNumbers());
 }
 
 std::vector<int> Level::GetCubeNumbers() const {
     std::vector<int> numbers;
-    for (const auto& cube : cubes) {
+    for (const auto& cube : _cubes) {
         if (!cube || !cube->gameObject().activeInHierarchy()) continue;
         if (std::ranges::find(numbers, cube->number) == numbers.end()) numbers.push_back(cube->number);
     }
@@ -175,19 +181,19 @@ std::vector<int> Level::GetCubeNumbers() const {
 }
 
 void Level::CreateCubeByNumber(int number, engine::Vector3 position) {
-    cubeNew = &MakeCube(number);
+    _cubeNew = &MakeCube(number);
     const float dy = engine::Random::Range(0.5f, 1.5f);
     const float dx = engine::Random::Range(-0.5f, 0.5f);
     const float dz = engine::Random::Range(-0.5f, 0.5f);
-    cubeNew->transform().SetPosition(position + engine::Vector3{dx, dy, dz});
-    cubeNew->Shot(kDropShot);
-    cubeNew->rb->AddForce(engine::kUp * kDropLift, engine::ForceMode::Impulse);
-    AddCube(cubeNew.get());
+    _cubeNew->transform().SetPosition(position + engine::Vector3{dx, dy, dz});
+    _cubeNew->Shot(kDropShot);
+    _cubeNew->rb->AddForce(engine::kUp * kDropLift, engine::ForceMode::Impulse);
+    AddCube(_cubeNew.get());
     Controllers::Events->ChangedField.Invoke();
 }
 
 void Level::RemoveCube(Cube3D* cube) {
-    if (const auto it = std::ranges::find(cubes, cube); it != cubes.end()) cubes.erase(it);
+    if (const auto it = std::ranges::find(_cubes, cube); it != _cubes.end()) _cubes.erase(it);
 }
 
 }  // namespace Korvane

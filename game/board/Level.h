@@ -30,16 +30,14 @@ public:
     std::vector<engine::Ref<Cube3D>> installedCubes;   // placed in the template in advance
 
     // Every cube in play, in order of addition.
-    std::vector<engine::Ref<Cube3D>> cubes;
-    engine::Ref<SpawnPoint> currentSpawnPoint;
-    int cubeLastNumber = 0;  // of the last cube made at a spawn point
-    engine::Ref<Cube3D> cubeNew;
-    bool isAddingCubes = false;  // a refill is running
-    bool isTutorial = false;
-    // Scripts the refills' numbers while it is scripting; none on a saved board.
-    engine::Ref<RefillScript> refillScript;
-    engine::RoutineHandle checkPairsRoutine;
-    engine::RoutineHandle addCubesSlowlyRoutine;
+    const std::vector<engine::Ref<Cube3D>>& cubes() const { return _cubes; }
+    const engine::Ref<SpawnPoint>& currentSpawnPoint() const { return _currentSpawnPoint; }
+    int cubeLastNumber() const { return _cubeLastNumber; }  // of the last cube made at a spawn point
+    const engine::Ref<Cube3D>& cubeNew() const { return _cubeNew; }
+    bool isAddingCubes() const { return _isAddingCubes; }  // a refill is running
+    bool IsTutorial() const { return _isTutorial; }
+    // Marks the board as the tutorial's: its refills then follow the script while it scripts.
+    void SetTutorial(RefillScript& script);
 
     int score() const { return _score; }
     // Raises ChangedScore; a score within 2 of the largest int no longer changes.
@@ -92,6 +90,16 @@ private:
     engine::Routine AddCubesSlowly(int amount, float delay);
 
     int _score = 0;
+    std::vector<engine::Ref<Cube3D>> _cubes;
+    engine::Ref<SpawnPoint> _currentSpawnPoint;
+    int _cubeLastNumber = 0;
+    engine::Ref<Cube3D> _cubeNew;
+    bool _isAddingCubes = false;
+    bool _isTutorial = false;
+    // None on a saved board.
+    engine::Ref<RefillScript> _refillScript;
+    engine::RoutineHandle _checkPairsRoutine;
+    engine::RoutineHandle _addCubesSlowlyRoutine;
     std::vector<engine::Ref<SpawnPoint>> tempSpawnPoints;  // not yet used in this cycle
     int index = 0;
 };

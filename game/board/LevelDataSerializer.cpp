@@ -24,7 +24,7 @@ CubeData Describe(const Cube3D& cube) {
 
 LevelData LevelDataSerializer::Serialize(const Level& level) {
     LevelData data{.levelScore = level.score(), .cubes = {}};
-    for (const auto& cube : level.cubes) {
+    for (const auto& cube : level.cubes()) {
         if (cube && cube->state == Cube3D::TypeState::Idle) data.cubes.push_back(Describe(*cube));
     }
     return data;

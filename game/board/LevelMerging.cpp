@@ -35,7 +35,7 @@ namespace {
 constexpr float kPairCheckPeriod = 2.0f;
 // Targets further than this are not jumped at.
 constexpr float kJumpReach = 1000.0f;
-// The slow adding's stand-in for the designed delay between two cubes.
+// The slow adding's stand-in for the designed delay between two _cubes.
 constexpr float kDefaultAddDelay = 0.15f;
 
 // The score stops at the largest int instead of wrapping.
@@ -121,7 +121,7 @@ void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Q
 Cube3D* Level::GetNearestCubeByNumber(engine::Vector3 pos, int number) const {
     Cube3D* nearest = nullptr;
     float nearestDistance = kJumpReach;
-    for (const auto& candidate : cubes) {
+    for (const auto& candidate : _cubes) {
         Cube3D* cube = candidate.get();
         if (!cube || cube->state != Cube3D::TypeState::Idle || cube->clearing || cube->number != number) continue;
         const float distance = glm::distance(pos, cube->transform().position());
@@ -160,10 +160,10 @@ void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
 }
 
 bool Level::AreTherePairs() const {
-    if (static_cast<int>(cubes.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
-    for (std::size_t i = 0; i < cubes.size(); ++i) {
-        for (std::size_t j = i + 1; j < cubes.size(); ++j) {
-            if (cubes[i] && cubes[j] && cubes[i]->number == cubes[j]->number) return true;
+    if (static_cast<int>(_cubes.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
+    for (std::size_t i = 0; i < _cubes.size(); ++i) {
+        for (std::size_t j = i + 1; j < _cubes.size(); ++j) {
+            if (_cubes[i] && _cubes[j] && _cubes[i]->number == _cubes[j]->number) return true;
         }
     }
     return false;
@@ -173,15 +173,15 @@ engine::Routine Level::CheckPairs() {
     co_await engine::Wait{kPairCheckPeriod};
     for (;;) {
         while (Paused()) co_await engine::NextFrame();
-        if (!AreTherePairs() && !isAddingCubes) co_await Refill();
+        if (!AreTherePairs() && !_isAddingCubes) co_await Refill();
         co_await engine::Wait{kPairCheckPeriod};
     }
 }
 
 // The count is taken once, before the first cube; a pause does not stop a refill that has begun.
 engine::Routine Level::Refill() {
-    isAddingCubes = true;
-    RefillScript* script = refillScript.get();
+    _isAddingCubes = true;
+    RefillScript* script = _refillScript.get();
     if (script && script->IsScripting()) {
         script->NextStep();
         co_await FireCubes(script->GetCountNumbersStep(), [script] { return script->GetNextNumberCube(); });
@@ -191,7 +191,7 @@ engine::Routine Level::Refill() {
     } else {
         co_await FireCubes(Data::GameSettings->numberOfCubesToAdd, [] { return 0; });
     }
-    isAddingCubes = false;
+    _isAddingCubes = false;
 }
 
 engine::Routine Level::FireCubes(int count, std::function<int()> nextNumber) {
@@ -209,20 +209,20 @@ engine::Routine Level::AddCubes() {
 }
 
 void Level::AddCubes(int amount, [[maybe_unused]] bool first) {
-    addCubesSlowlyRoutine = StartRoutine(AddCubesSlowly(amount, kDefaultAddDelay));
+    _addCubesSlowlyRoutine = StartRoutine(AddCubesSlowly(amount, kDefaultAddDelay));
 }
 
 engine::Routine Level::AddCubesSlowly(int amount, float delay) {
     co_await engine::NextFrame();
     if (delay == kDefaultAddDelay) delay = Data::GameSettings->delayAddCubes;
-    if (isAddingCubes) co_return;
-    isAddingCubes = true;
+    if (_isAddingCubes) co_return;
+    _isAddingCubes = true;
     for (int i = 0; i < amount; ++i) {
         co_await engine::Wait{delay};
         while (Paused()) co_await engine::NextFrame();
         AddOneCube(0);
     }
-    isAddingCubes = false;
+    _isAddingCubes = false;
 }
 
 }  // namespace Korvane

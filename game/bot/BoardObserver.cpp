@@ -25,7 +25,7 @@ float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::length(engine::Ve
 Cube3D* JumpTarget(const Cube3D& born) {
     Cube3D* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& ref : Controllers::Level->cubes) {
+    for (const auto& ref : Controllers::Level->cubes()) {
         Cube3D* cube = ref.get();
         if (!cube || cube == &born || cube->number != born.number || !cube->CanBeTarget()) continue;
         const float d = glm::distance(cube->transform().position(), born.transform().position());
@@ -90,7 +90,7 @@ void BoardObserver::Judge(Tracked& tracked, double now) {
 
 void BoardObserver::Observe(double now) {
     if (!Controllers::Level) return;
-    for (const auto& ref : Controllers::Level->cubes) {
+    for (const auto& ref : Controllers::Level->cubes()) {
         Cube3D* cube = ref.get();
         if (cube && std::none_of(tracked_.begin(), tracked_.end(), [cube](const Tracked& t) { return t.cube.get() == cube; })) {
             Track(*cube, now);
@@ -101,7 +101,7 @@ void BoardObserver::Observe(double now) {
         Tracked& tracked = *it;
         if (!tracked.judged && tracked.target) Judge(tracked, now);
         Cube3D* cube = tracked.cube.get();
-        const bool inPlay = cube && std::any_of(Controllers::Level->cubes.begin(), Controllers::Level->cubes.end(),
+        const bool inPlay = cube && std::any_of(Controllers::Level->cubes().begin(), Controllers::Level->cubes().end(),
                                                 [cube](const auto& r) { return r.get() == cube; });
         if (!inPlay) {
             if (tracked.lastState != static_cast<int>(State::Merger)) {
@@ -119,7 +119,7 @@ void BoardObserver::Observe(double now) {
         }
         ++it;
     }
-    if (refillRunning_ && allAtRest && !Controllers::Level->isAddingCubes) {
+    if (refillRunning_ && allAtRest && !Controllers::Level->isAddingCubes()) {
         refillRunning_ = false;
         settleSeconds_.push_back(now - refillStart_);
     }

@@ -38,7 +38,7 @@ bool Resting(const Cube3D& cube) {
 std::vector<Cube3D*> RestingCubes() {
     std::vector<Cube3D*> found;
     if (!Controllers::Level) return found;
-    for (const auto& ref : Controllers::Level->cubes) {
+    for (const auto& ref : Controllers::Level->cubes()) {
         if (Cube3D* cube = ref.get(); cube && Resting(*cube)) found.push_back(cube);
     }
     return found;
@@ -46,7 +46,7 @@ std::vector<Cube3D*> RestingCubes() {
 
 Cube3D* HeldCube() {
     if (!Controllers::Level) return nullptr;
-    for (const auto& ref : Controllers::Level->cubes) {
+    for (const auto& ref : Controllers::Level->cubes()) {
         if (Cube3D* cube = ref.get(); cube && cube->state == Cube3D::TypeState::Catched) return cube;
     }
     return nullptr;

@@ -43,7 +43,7 @@ const char* CubeStateName(Cube3D::TypeState state) {
 nlohmann::json Board() {
     nlohmann::json board = nlohmann::json::array();
     if (!Controllers::Level) return board;
-    for (const auto& ref : Controllers::Level->cubes) {
+    for (const auto& ref : Controllers::Level->cubes()) {
         const Cube3D* cube = ref.get();
         if (!cube) continue;
         const engine::Vector3 p = cube->transform().position();
@@ -92,7 +92,7 @@ void MosaicCubesGame::AddToReport(engine::Scene&, nlohmann::json& report) {
     report["multiplier"] = Controllers::Multiplier ? Controllers::Multiplier->Multiplier() : 0;
     report["game_state"] = Controllers::Game ? StateName(GameController::GameState()) : "none";
     report["tutorial"] = Tutorial::instance && Tutorial::instance->isTutorial;
-    report["cubes_on_board"] = Controllers::Level ? Controllers::Level->cubes.size() : 0;
+    report["cubes_on_board"] = Controllers::Level ? Controllers::Level->cubes().size() : 0;
     report["board"] = Board();
     report["mosaic"] = nullptr;  // the mosaic location comes with a later part of the game
     const auto saveTime = SaveFileTime();

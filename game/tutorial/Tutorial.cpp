@@ -12,8 +12,7 @@ namespace Korvane {
 void Tutorial::SetIsTutorial(bool value) {
     if (value) {
         handTutorial->TurnOn();
-        Controllers::Level->isTutorial = true;
-        Controllers::Level->refillScript = this;
+        Controllers::Level->SetTutorial(*this);
     }
     isTutorial = value;
 }

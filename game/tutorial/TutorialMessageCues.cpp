@@ -60,7 +60,7 @@ bool TutorialMessageCues::MayShow(const Tutorial& tutorial) const {
     if (engine::Time::time() < showAt_ || engine::Input::pointerHeld()) return false;
     if (GameStateHolder::GameState() != TypeGameState::Run) return false;
     // A pause while cubes are still being fired would freeze the ones in flight in mid-air.
-    if (Controllers::Level && Controllers::Level->isAddingCubes) return false;
+    if (Controllers::Level && Controllers::Level->isAddingCubes()) return false;
     const auto& shown = tutorial.parentMessagesTutorial->children();
     return std::none_of(shown.begin(), shown.end(), [](const engine::Transform* child) {
         return child->gameObject().GetComponent<MessagesTutorial>() != nullptr;

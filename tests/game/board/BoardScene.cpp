@@ -182,7 +182,7 @@ std::vector<Cube3D*> BoardScene::Place(const std::vector<Placed>& cubes) {
     }
     level->LoadLevel(data);
     std::vector<Cube3D*> placed;
-    for (const auto& cube : level->cubes) placed.push_back(cube.get());
+    for (const auto& cube : level->cubes()) placed.push_back(cube.get());
     return placed;
 }
 
@@ -193,7 +193,7 @@ void BoardScene::Merge(Cube3D& cube1, Cube3D& cube2) {
 
 std::vector<int> BoardScene::Numbers() const {
     std::vector<int> numbers;
-    for (const auto& cube : level->cubes) {
+    for (const auto& cube : level->cubes()) {
         if (cube) numbers.push_back(cube->number);
     }
     return numbers;

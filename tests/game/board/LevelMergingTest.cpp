@@ -58,7 +58,7 @@ TEST_F(LevelMergingTest, AMergeMakesTheNextCubeAtTheMidpointAndCreditsNumberTime
         Merge(*cubes[0], *cubes[1]);
 
         ASSERT_EQ(Numbers(), (std::vector<int>{32, 16}));
-        const Cube3D& merged = *level->cubes[1];
+        const Cube3D& merged = *level->cubes()[1];
         EXPECT_TRUE(merged.IsBornOfMerging);
         EXPECT_LT(glm::distance(merged.transform().position(), engine::Vector3{0.0f, kAtRest, 5.0f}), 1e-3f);
         EXPECT_EQ(Count("MergeEffect"), 1);
@@ -151,7 +151,7 @@ TEST_F(LevelMergingTest, AMergeWaitsOutAPauseAndADestroyedPairDoesNothing) {
     RunFrames(2);
     game->Pause(false);
     Run(0.5);
-    EXPECT_TRUE(level->cubes.empty());
+    EXPECT_TRUE(level->cubes().empty());
     EXPECT_EQ(statistics().MergesMade(), 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(LevelMergingTest, TheMergedCubeJumpsTowardsTheNearestIdleEqualCube) {
         Merge(*cubes[0], *cubes[1]);
         RunFrames(3);
 
-        const Cube3D& merged = *level->cubes.back();
+        const Cube3D& merged = *level->cubes().back();
         EXPECT_GT(merged.rb->velocity().x * c.expectedSide, 2.0f);  // a random jump stays within 1.2
     }
 }
@@ -213,7 +213,7 @@ TEST_F(LevelMergingTest, TooFewCubesOrNoEqualPairCountAsNoPairs) {
 // Only the cubes a refill has just added are looked at: older ones may have merged meanwhile.
 TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     tutorial->isTutorial = true;
-    level->refillScript = tutorial;
+    level->SetTutorial(*tutorial);
     tutorial->listNumbersStep = {{{2, 4}}, {{8}}};
     Data::GameSettings->UseCustomQueue = true;
     Data::QueueEmissionCubes->customQueue = {{{16, 32}}};
@@ -262,7 +262,7 @@ TEST_F(LevelMergingTest, APauseInTheMiddleOfARefillDoesNotStopIt) {
     game->Pause(true);
     Run(2.0);
     EXPECT_EQ(FireNumber(), 10);
-    EXPECT_FALSE(level->isAddingCubes);
+    EXPECT_FALSE(level->isAddingCubes());
 
     Run(4.0);
     EXPECT_EQ(FireNumber(), 10);

@@ -32,7 +32,7 @@ TEST_F(LevelTest, EachSpawnPointIsUsedOncePerCycle) {
     std::vector<int> used;
     for (int i = 0; i < 9; ++i) {
         level->AddOneCube(2);
-        used.push_back(SpawnPointOf(*level->cubeNew));
+        used.push_back(SpawnPointOf(*level->cubeNew()));
     }
 
     for (std::size_t cycle = 0; cycle < used.size(); cycle += 3) {
@@ -55,12 +55,12 @@ TEST_F(LevelTest, ABiggerTemplateStartsHigherAndFurtherBackFacingAsTheSpawnPoint
     for (const auto& c : cases) {
         level->cubeTemplate = {c.cube};
         level->AddOneCube(4);
-        const engine::Transform& cube = level->cubeNew->transform();
-        const engine::Vector3 spawn = level->currentSpawnPoint->transform().position();
+        const engine::Transform& cube = level->cubeNew()->transform();
+        const engine::Vector3 spawn = level->currentSpawnPoint()->transform().position();
         EXPECT_NEAR(cube.position().x, spawn.x, 1e-5f);
         EXPECT_NEAR(cube.position().y, spawn.y + c.offset, 1e-5f);
         EXPECT_NEAR(cube.position().z, spawn.z + c.offset, 1e-5f);
-        EXPECT_NEAR(glm::dot(cube.rotation(), level->currentSpawnPoint->transform().rotation()), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(cube.rotation(), level->currentSpawnPoint()->transform().rotation()), 1.0f, 1e-5f);
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(LevelTest, OnlyCubesMadeAtASpawnPointCountAsFired) {
     level->CreateCubeByNumber(8, {0.0f, 1.0f, 5.0f});
 
     EXPECT_EQ(FireNumber(), 1);
-    EXPECT_EQ(level->cubeLastNumber, 2);
+    EXPECT_EQ(level->cubeLastNumber(), 2);
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 8}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(LevelTest, LoadLevelRestoresScoreAndIdleCubesWithTheirMotion) {
     EXPECT_EQ(changedScore, 1);
     EXPECT_GE(changedField, 1);
     ASSERT_EQ(Numbers(), (std::vector<int>{4}));
-    const Cube3D& restored = *level->cubes[0];
+    const Cube3D& restored = *level->cubes()[0];
     EXPECT_EQ(restored.state, Cube3D::TypeState::Idle);
     EXPECT_EQ(restored.transform().position(), (engine::Vector3{1.0f, 0.5f, 6.0f}));
     EXPECT_NEAR(restored.transform().eulerAngles().y, 90.0f, 1e-3f);
@@ -100,7 +100,7 @@ TEST_F(LevelTest, LoadLevelRestoresScoreAndIdleCubesWithTheirMotion) {
 
     level->LoadLevel(LevelData{7, {}});
     EXPECT_EQ(level->score(), 7);
-    EXPECT_TRUE(level->cubes.empty());
+    EXPECT_TRUE(level->cubes().empty());
 }
 
 TEST_F(LevelTest, TheScoreStopsChangingWithinTwoOfTheLargestInt) {
@@ -125,7 +125,7 @@ TEST_F(LevelTest, ResetEmptiesTheBoardAndStopsThePairCheck) {
     Run(5.0);
 
     EXPECT_EQ(level->score(), 0);
-    EXPECT_TRUE(level->cubes.empty());
+    EXPECT_TRUE(level->cubes().empty());
     EXPECT_EQ(Count("Cube3D"), 0);
     EXPECT_EQ(FireNumber(), 0);
 }

@@ -77,7 +77,7 @@ TEST_F(SaveControllerTest, ADamagedSaveRestoresAnEmptyBoard) {
     save.LoadLevel();
 
     EXPECT_EQ(level->score(), 0);
-    EXPECT_TRUE(level->cubes.empty());
+    EXPECT_TRUE(level->cubes().empty());
 }
 
 TEST_F(SaveControllerTest, TheSaveCanBeTestedAndDeletedEvenWhenThereIsNone) {

@@ -165,12 +165,12 @@ TEST_F(Cube3DTest, TheBoardWatchDropsCubesOutsideTheBoardEveryTwoSeconds) {
     }
 
     Run(1.95);
-    EXPECT_EQ(level->cubes.size(), std::size(cases));
+    EXPECT_EQ(level->cubes().size(), std::size(cases));
     Run(0.1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(static_cast<bool>(watched[i]), cases[i].kept);
-        EXPECT_EQ(std::ranges::count(level->cubes, watched[i]), cases[i].kept ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(level->cubes(), watched[i]), cases[i].kept ? 1 : 0);
     }
 }
 

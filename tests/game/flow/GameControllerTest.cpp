@@ -42,7 +42,7 @@ const LevelData kSavedBoard{320, {RestingCube(8, -1.5f), RestingCube(16, 0.0f), 
 
 std::vector<int> Numbers(const Level& level) {
     std::vector<int> numbers;
-    for (const auto& cube : level.cubes) numbers.push_back(cube->number);
+    for (const auto& cube : level.cubes()) numbers.push_back(cube->number);
     return numbers;
 }
 
@@ -75,7 +75,7 @@ TEST_F(GameControllerTest, AFreshInstallStartsTheTutorialLevel) {
     EXPECT_EQ(LevelName(), "TutorialLevel");
     EXPECT_EQ(game->level.get(), Controllers::Level.get());
     EXPECT_TRUE(tutorial->IsTutorial());
-    EXPECT_TRUE(Controllers::Level->isTutorial);
+    EXPECT_TRUE(Controllers::Level->IsTutorial());
     EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
     EXPECT_TRUE(Data::IsFirstStart);
     EXPECT_EQ(Data::Inventory->Statistics.CountSessions(), 1);
@@ -91,7 +91,7 @@ TEST_F(GameControllerTest, ALaterStartRestoresTheSavedBoardWithoutTheTutorial) {
     EXPECT_EQ(LevelName(), "BaseLevel");
     EXPECT_FALSE(Data::IsFirstStart);
     EXPECT_FALSE(tutorial->IsTutorial());
-    EXPECT_FALSE(Controllers::Level->isTutorial);
+    EXPECT_FALSE(Controllers::Level->IsTutorial());
     EXPECT_EQ(Controllers::Level->score(), 320);
     EXPECT_EQ(Numbers(*Controllers::Level), (std::vector<int>{8, 16, 8}));
     EXPECT_EQ(Data::Inventory->Coins, 30);
@@ -107,13 +107,13 @@ TEST_F(GameControllerTest, AFreshInstallThatFindsASaveDeletesItAndStartsTheTutor
     EXPECT_EQ(LevelName(), "TutorialLevel");
     EXPECT_TRUE(tutorial->IsTutorial());
     EXPECT_EQ(Controllers::Level->score(), 0);
-    EXPECT_TRUE(Controllers::Level->cubes.empty());
+    EXPECT_TRUE(Controllers::Level->cubes().empty());
 }
 
 TEST_F(GameControllerTest, APauseInsideAPauseResumesToTheStateBeforeTheFirst) {
     ReturningPlayer();
     Start();
-    const engine::Rigidbody& body = *Controllers::Level->cubes[0]->rb;
+    const engine::Rigidbody& body = *Controllers::Level->cubes()[0]->rb;
 
     game->Pause(true);
     game->Pause(true);
@@ -207,7 +207,7 @@ TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForget
     tutorial->listNumbersStep = {{std::vector<int>(40, 2)}};
     Run(2.2);
     Level* old = Controllers::Level.get();
-    ASSERT_TRUE(old->isAddingCubes);
+    ASSERT_TRUE(old->isAddingCubes());
 
     game->ResetGame();
     Run(0.5);
@@ -216,7 +216,7 @@ TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForget
     EXPECT_NE(Controllers::Level.get(), old);
     EXPECT_EQ(LevelName(), "TutorialLevel");
     EXPECT_EQ(Controllers::Level->score(), 0);
-    EXPECT_TRUE(Controllers::Level->cubes.empty());
+    EXPECT_TRUE(Controllers::Level->cubes().empty());
     EXPECT_EQ(scene.FindObjectOfType<Cube3D>(), nullptr);
     EXPECT_FALSE(HasSave());
     EXPECT_EQ(StoredKeys(), std::vector<std::string>{"UseCustomQueue"});

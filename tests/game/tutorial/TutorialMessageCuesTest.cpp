@@ -15,6 +15,8 @@
 #include "game/flow/GameController.h"
 #include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/board/BoardScene.h"
@@ -108,12 +110,15 @@ TEST_F(TutorialMessageCuesTest, NoMessageWithoutARunningTutorialOrOverAPausedGam
 
 // Pausing while a refill still fires cubes would freeze those in flight in mid-air.
 TEST_F(TutorialMessageCuesTest, NoMessageWhileARefillIsFiringCubes) {
-    level->isAddingCubes = true;
+    Data::GameSettings->delayAddCubes = 1.0f;
+    level->AddCubes(3, false);
+    RunFrames(2);
+    ASSERT_TRUE(level->isAddingCubes());
     MergeAPair();
     Run(2.0);
     EXPECT_EQ(Shown(), 0);
 
-    level->isAddingCubes = false;
+    while (level->isAddingCubes()) RunFrames(1);
     RunFrames(1);
     EXPECT_EQ(Shown(), 1);
 }

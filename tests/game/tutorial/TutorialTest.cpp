@@ -56,7 +56,7 @@ TEST_F(TutorialTest, AFreshGameTurnsTheTutorialAndItsHandOn) {
     Start();
 
     EXPECT_TRUE(tutorial->IsTutorial());
-    EXPECT_TRUE(Controllers::Level->isTutorial);
+    EXPECT_TRUE(Controllers::Level->IsTutorial());
     EXPECT_TRUE(HandRoot().gameObject().activeSelf());
     EXPECT_EQ(HandRoot().localScale(), engine::Vector3(0.0f));
     EXPECT_EQ(Hand().currentPoint, 0);
@@ -99,7 +99,7 @@ TEST_F(TutorialTest, TheLevelFiresTheStepsWhenItsBoardHasNoPairs) {
     Run(2.2);
 
     std::vector<int> fired;
-    for (const auto& cube : Controllers::Level->cubes) fired.push_back(cube->number);
+    for (const auto& cube : Controllers::Level->cubes()) fired.push_back(cube->number);
     EXPECT_EQ(fired, (std::vector<int>{2, 4, 8}));
     EXPECT_EQ(tutorial->currentStep, 0);
     EXPECT_TRUE(tutorial->IsTutorial());
