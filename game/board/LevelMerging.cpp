@@ -96,14 +96,15 @@ void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Q
     cube.IsBornOfMerging = true;
 
     const GameSettings& settings = *Data::GameSettings;
+    const MergeJumpSettings& jump = settings.mergeJump;
     const float m = cube.rb->mass();
     const float pf = powerFactor;
-    const float fx = engine::Random::Range(-30.0f * pf, 30.0f * pf);
-    const float fz = engine::Random::Range(60.0f * pf, 120.0f * pf);
-    const float tx = engine::Random::Range(-60.0f * pf, 60.0f * pf);
-    const float ty = engine::Random::Range(-60.0f * pf, 60.0f * pf);
-    const float tz = engine::Random::Range(-60.0f * pf, 60.0f * pf);
-    engine::Vector3 force{fx * m, 400.0f * pf * m, fz * m};
+    const float fx = engine::Random::Range(-jump.side * pf, jump.side * pf);
+    const float fz = engine::Random::Range(jump.forwardMin * pf, jump.forwardMax * pf);
+    const float tx = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
+    const float ty = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
+    const float tz = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
+    engine::Vector3 force{fx * m, jump.up * pf * m, fz * m};
     if (settings.useJumpToTarget) {
         if (const Cube3D* target = GetNearestCubeByNumber(newPos, number)) force = GetJumpForceToTarget(cube, *target);
     }

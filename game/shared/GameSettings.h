@@ -35,6 +35,7 @@ public:
     float delayAddCubes = 0.02f;
     bool useJumpToTarget = true;
     JumpForceSettings jumpForceSettings;
+    MergeJumpSettings mergeJump;
     float gravityBoosterForCubes = 45.0f;
     float maxVelocityY = 8.0f;
     bool alternativePhysics = false;

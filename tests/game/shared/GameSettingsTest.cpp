@@ -173,5 +173,17 @@ TEST(GameSettingsAsset, LeftOutFieldsKeepTheValuesOfANewAsset) {
     EXPECT_TRUE(settings.mergeEffectTemplates.empty());
 }
 
+TEST(GameSettingsAsset, TheMergeJumpIsReadFieldByField) {
+    const nlohmann::json json{{"type", "GameSettings"}, {"mergeJump", {{"up", 300}, {"forwardMax", 90}}}};
+
+    const MergeJumpSettings jump = json.get<GameSettings>().mergeJump;
+
+    EXPECT_FLOAT_EQ(jump.up, 300.0f);
+    EXPECT_FLOAT_EQ(jump.forwardMax, 90.0f);
+    EXPECT_FLOAT_EQ(jump.forwardMin, 60.0f);
+    EXPECT_FLOAT_EQ(jump.side, 30.0f);
+    EXPECT_FLOAT_EQ(jump.spin, 60.0f);
+}
+
 }  // namespace
 }  // namespace Korvane
