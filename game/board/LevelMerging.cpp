@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -96,20 +95,13 @@ void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Q
     cube.IsBornOfMerging = true;
 
     const GameSettings& settings = *Data::GameSettings;
-    const MergeJumpSettings& jump = settings.mergeJump;
-    const float m = cube.rb->mass();
-    const float pf = powerFactor;
-    const float fx = engine::Random::Range(-jump.side * pf, jump.side * pf);
-    const float fz = engine::Random::Range(jump.forwardMin * pf, jump.forwardMax * pf);
-    const float tx = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
-    const float ty = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
-    const float tz = engine::Random::Range(-jump.spin * pf, jump.spin * pf);
-    engine::Vector3 force{fx * m, jump.up * pf * m, fz * m};
+    const RandomJumpSettings::Jump jump = settings.mergeJump.Draw(powerFactor);
+    engine::Vector3 force = jump.force * cube.rb->mass();
     if (settings.useJumpToTarget) {
         if (const Cube3D* target = GetNearestCubeByNumber(newPos, number)) force = GetJumpForceToTarget(cube, *target);
     }
     cube.rb->AddForce(force, engine::ForceMode::Force);
-    cube.rb->AddTorque({tx, ty, tz}, engine::ForceMode::Force);
+    cube.rb->AddTorque(jump.torque, engine::ForceMode::Force);
     AddCube(&cube);
 
     gameObject().scene().Instantiate(settings.GetMergeEffectTemplate(), &cube.transform());

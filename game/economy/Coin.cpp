@@ -19,6 +19,7 @@
 #include "game/helpers/HelperFunctions.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 
@@ -27,14 +28,9 @@ using GameHelpers::HelperFunctions;
 void Coin::Start() { Jump(); }
 
 void Coin::Jump() {
-    const float p = powerFactor;
-    const float x = engine::Random::Range(-75.0f * p, 75.0f * p);
-    const float z = engine::Random::Range(-75.0f * p, -35.0f * p);
-    rb->AddForce({x, 325.0f * p, z});
-    const float torqueX = engine::Random::Range(-30.0f * p, 30.0f * p);
-    const float torqueY = engine::Random::Range(-30.0f * p, 30.0f * p);
-    const float torqueZ = engine::Random::Range(-30.0f * p, 30.0f * p);
-    rb->AddTorque({torqueX, torqueY, torqueZ});
+    const RandomJumpSettings::Jump jump = Data::GameSettings->coinJump.Draw(powerFactor);
+    rb->AddForce(jump.force);
+    rb->AddTorque(jump.torque);
     Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
     StartRoutine(Moving(delayBeforeMoving));
 }

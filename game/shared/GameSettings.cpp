@@ -116,6 +116,7 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "useJumpToTarget", settings.useJumpToTarget);
     Read(json, "jumpForceSettings", settings.jumpForceSettings);
     Read(json, "mergeJump", settings.mergeJump);
+    Read(json, "coinJump", settings.coinJump);
     Read(json, "gravityBoosterForCubes", settings.gravityBoosterForCubes);
     Read(json, "maxVelocityY", settings.maxVelocityY);
     Read(json, "alternativePhysics", settings.alternativePhysics);

@@ -35,7 +35,8 @@ public:
     float delayAddCubes = 0.02f;
     bool useJumpToTarget = true;
     JumpForceSettings jumpForceSettings;
-    MergeJumpSettings mergeJump;
+    RandomJumpSettings mergeJump;
+    RandomJumpSettings coinJump;
     float gravityBoosterForCubes = 45.0f;
     float maxVelocityY = 8.0f;
     bool alternativePhysics = false;

@@ -1,6 +1,9 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
 namespace Korvane {
 
 // Factors of a merged cube's jump towards an equal cube: x and z scale the horizontal distance
@@ -17,18 +20,32 @@ inline void from_json(const nlohmann::json& json, JumpForceSettings& settings) {
     settings.directioZ = json.value("directioZ", settings.directioZ);
 }
 
-// A merged cube's random jump when it has no target, per unit of the level's power factor and of
-// the cube's mass: a sideways push up to `side` either way, a push away from the camera between
-// `forwardMin` and `forwardMax`, a lift of `up` and a spin up to `spin` about each axis.
-struct MergeJumpSettings {
+// A random jump, such as a merged cube's without a target or a coin's out of a reward: a sideways
+// push up to `side` either way, a push along the board between `forwardMin` and `forwardMax`, a
+// lift of `up` and a spin up to `spin` about each axis.
+struct RandomJumpSettings {
     float side = 30.0f;
     float forwardMin = 60.0f;
     float forwardMax = 120.0f;
     float up = 400.0f;
     float spin = 60.0f;
+
+    struct Jump {
+        engine::Vector3 force;
+        engine::Vector3 torque;
+    };
+    // One jump, every measure times `scale`.
+    Jump Draw(float scale) const {
+        const float x = engine::Random::Range(-side * scale, side * scale);
+        const float z = engine::Random::Range(forwardMin * scale, forwardMax * scale);
+        const float tx = engine::Random::Range(-spin * scale, spin * scale);
+        const float ty = engine::Random::Range(-spin * scale, spin * scale);
+        const float tz = engine::Random::Range(-spin * scale, spin * scale);
+        return {{x, up * scale, z}, {tx, ty, tz}};
+    }
 };
 
-inline void from_json(const nlohmann::json& json, MergeJumpSettings& settings) {
+inline void from_json(const nlohmann::json& json, RandomJumpSettings& settings) {
     settings.side = json.value("side", settings.side);
     settings.forwardMin = json.value("forwardMin", settings.forwardMin);
     settings.forwardMax = json.value("forwardMax", settings.forwardMax);

@@ -176,7 +176,7 @@ TEST(GameSettingsAsset, LeftOutFieldsKeepTheValuesOfANewAsset) {
 TEST(GameSettingsAsset, TheMergeJumpIsReadFieldByField) {
     const nlohmann::json json{{"type", "GameSettings"}, {"mergeJump", {{"up", 300}, {"forwardMax", 90}}}};
 
-    const MergeJumpSettings jump = json.get<GameSettings>().mergeJump;
+    const RandomJumpSettings jump = json.get<GameSettings>().mergeJump;
 
     EXPECT_FLOAT_EQ(jump.up, 300.0f);
     EXPECT_FLOAT_EQ(jump.forwardMax, 90.0f);
