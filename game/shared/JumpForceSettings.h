@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
@@ -46,11 +48,13 @@ struct RandomJumpSettings {
 };
 
 inline void from_json(const nlohmann::json& json, RandomJumpSettings& settings) {
-    settings.side = json.value("side", settings.side);
-    settings.forwardMin = json.value("forwardMin", settings.forwardMin);
-    settings.forwardMax = json.value("forwardMax", settings.forwardMax);
-    settings.up = json.value("up", settings.up);
-    settings.spin = json.value("spin", settings.spin);
+    using Field = float RandomJumpSettings::*;
+    const std::pair<const char*, Field> fields[] = {{"side", &RandomJumpSettings::side},
+                                                    {"forwardMin", &RandomJumpSettings::forwardMin},
+                                                    {"forwardMax", &RandomJumpSettings::forwardMax},
+                                                    {"up", &RandomJumpSettings::up},
+                                                    {"spin", &RandomJumpSettings::spin}};
+    for (const auto& [key, field] : fields) settings.*field = json.value(key, settings.*field);
 }
 
 }  // namespace Korvane
