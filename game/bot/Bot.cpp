@@ -86,7 +86,7 @@ void Bot::BeforeFrame(engine::Scene& scene) {
     }
     engine::Camera* camera = Data::Camera.get();
     if (!camera || !Controllers::Level) return;
-    if (phase_ == Phase::Choose && PressModalButton(scene)) return;
+    if (phase_ == Phase::Choose && (PressModalButton(scene) || TapFullBox(scene, *camera))) return;
     switch (phase_) {
         case Phase::Choose: Choose(*camera); break;
         case Phase::Pressing: AfterPress(*camera); break;
@@ -110,6 +110,16 @@ bool Bot::PressModalButton(engine::Scene& scene) {
         return true;
     }
     return false;
+}
+
+bool Bot::TapFullBox(engine::Scene& scene, engine::Camera& camera) {
+    const engine::GameObject* box = scene.Find("PandorasBox");
+    const engine::Transform* ring = box ? box->transform().Find("TapZone") : nullptr;
+    if (!ring || !ring->gameObject().activeInHierarchy()) return false;
+    ++boxTaps_;
+    input_.Tap(ScreenOf(camera, box->transform().position()));
+    waitFrames_ = 20;
+    return true;
 }
 
 void Bot::Choose(engine::Camera& camera) {

@@ -17,8 +17,9 @@ class Cube3D;
 
 // Plays as a first-time player would, only through scripted pointer input: presses an idle cube
 // that has an equal idle partner, carries it over the partner and lets go; dismisses tutorial
-// messages and takes the record window's reward once its buttons unlock. It reads the board as a
-// player sees it (numbers, states, positions) and never calls game code.
+// messages, takes the record window's reward once its buttons unlock and opens a box of surprises
+// once it glows full. It reads the board as a player sees it (numbers, states, positions, the
+// box's ring) and never calls game code.
 class Bot {
 public:
     // The buttons a player presses to get on with the game, by the names the scene gives them.
@@ -30,11 +31,14 @@ public:
 
     int pairsTried() const { return pairsTried_; }
     int drops() const { return drops_; }
+    int boxTaps() const { return boxTaps_; }
 
 private:
     enum class Phase { Choose, Pressing, Carrying, Settle };
 
     bool PressModalButton(engine::Scene& scene);
+    // A box of surprises showing its ring is full: tap it.
+    bool TapFullBox(engine::Scene& scene, engine::Camera& camera);
     void Choose(engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
@@ -51,6 +55,7 @@ private:
     int waitFrames_ = 0;
     int pairsTried_ = 0;
     int drops_ = 0;
+    int boxTaps_ = 0;
 };
 
 }  // namespace Korvane

@@ -19,6 +19,7 @@ void Chest::AddItem() {
 
 void Chest::RemoveItem() {
     --itemsCounter;
+    ++itemsReceived;
     anim->SetTrigger(Constants::AddItemAnimName);
     if (itemsCounter <= 0) Close();
 }

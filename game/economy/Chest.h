@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Transform> anchor;  // where the coins fly to
 
     int itemsCounter = 0;  // coins on their way
+    int itemsReceived = 0;  // coins that have arrived, all told
     bool isOpen = false;
 
     // A coin has set off.

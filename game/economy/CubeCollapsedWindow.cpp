@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cubes/CubePresets.h"
-#include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
+#include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
 #include "game/shared/GameStateHolder.h"
 
@@ -91,7 +91,9 @@ void CubeCollapsedWindow::OnRewardClick() {
     if (isClick) return;
     isClick = true;
     CloseWindow();
-    Data::Inventory->AddCoins(Data::GameSettings->RewardForBigCube);
+    // The coins fly from the button to the coin counter, which adds them when they land.
+    const engine::Vector2 from = rewardButton->GetComponent<engine::RectTransform>()->screenRect().center();
+    Controllers::Events->CreateUICoins.Invoke(Data::GameSettings->RewardForBigCube, from);
 }
 
 void CubeCollapsedWindow::OnSkipClick() {

@@ -13,11 +13,16 @@
 namespace Korvane {
 
 void Inventory::AddCoins(int value) {
-    // The balance stops at the largest int instead of wrapping round to a debt.
-    const std::int64_t balance = std::int64_t{Coins} + value;
-    Coins = static_cast<int>(std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    AddCoinsSilently(value);
     Controllers::Events->ChangedCoins.Invoke(std::to_string(value));
+}
+
+void Inventory::AddCoinsSilently(std::int64_t value) {
+    // The balance stops at the limits of an int instead of wrapping round to a debt or a fortune.
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    const std::int64_t added = std::clamp(value, kLowest - kHighest, kHighest - kLowest);
+    Coins = static_cast<int>(std::clamp(std::int64_t{Coins} + added, kLowest, kHighest));
 }
 
 void Inventory::ResetCounter(TypesCounters type) {

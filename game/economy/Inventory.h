@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
     // Tells the listeners the amount added, not the new balance.
     void AddCoins(int value);
+    // The same without telling anyone, for a display that shows the change itself.
+    void AddCoinsSilently(std::int64_t value);
     void ResetCounter(TypesCounters type);
     void IncreaseCounter(TypesCounters type);
     bool CheckItemByName(std::string_view itemName) const;

@@ -1,21 +1,21 @@
 #include "game/scene/ChestBuilder.h"
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/economy/Chest.h"
+#include "game/scene/ModelKit.h"
 #include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {
 
+using ModelKit::Block;
+using ModelKit::Child;
+using ModelKit::Paint;
 using engine::AnimatedProperty;
 using engine::AnimationClip;
 using engine::AnimatorTransition;
@@ -29,28 +29,6 @@ constexpr float kLidOpenAngle = 100.0f;  // about x: the lid's front edge swings
 
 constexpr const char* kLid = "Model/LidHinge";
 constexpr const char* kModel = "Model";
-
-std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color, float specular,
-                                        engine::Color emission = {0.0f, 0.0f, 0.0f, 1.0f}) {
-    auto material = std::make_shared<engine::Material>(name, color);
-    material->specular = specular;
-    material->emission = emission;
-    return material;
-}
-
-void Block(engine::GameObject& parent, const char* name, Vector3 center, Vector3 size,
-           const std::shared_ptr<engine::Material>& material) {
-    engine::GameObject& block = parent.scene().CreateObject(name, &parent.transform());
-    block.transform().SetLocalPosition(center);
-    block.transform().SetLocalScale(size);
-    block.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube), material);
-}
-
-engine::GameObject& Child(engine::GameObject& parent, const char* name, Vector3 position) {
-    engine::GameObject& child = parent.scene().CreateObject(name, &parent.transform());
-    child.transform().SetLocalPosition(position);
-    return child;
-}
 
 engine::AnimationKey Lid(float time, float angle) { return {time, {angle, 0.0f, 0.0f}}; }
 engine::AnimationKey Squash(float time, Vector3 scale) { return {time, scale}; }

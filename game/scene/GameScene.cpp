@@ -28,6 +28,7 @@
 #include "game/cubes/CubeSetConfig.h"
 #include "game/cubes/CubesMovementSystem.h"
 #include "game/economy/Chest.h"
+#include "game/economy/CoinWallet.h"
 #include "game/economy/MultiplierController.h"
 #include "game/economy/RewardCreating.h"
 #include "game/economy/RewardPresets.h"
@@ -40,6 +41,9 @@
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/helpers/CurrencyDisplayManager.h"
+#include "game/scene/CurrencyDisplayBuilder.h"
+#include "game/scene/PandorasBoxBuilder.h"
 #include "game/scene/DebugPanelBuilder.h"
 #include "game/scene/Effects.h"
 #include "game/scene/SettingsPanelBuilder.h"
@@ -51,6 +55,7 @@
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialMessageCues.h"
+#include "game/ui/UIStatusBarMenu.h"
 
 namespace Korvane {
 namespace {
@@ -236,6 +241,8 @@ void BuildEconomy(Scene& scene, engine::Transform& runtime) {
     auto& controller = rewards.AddComponent<RewardsController>();
     controller.rewardPresets = engine::Resources::Load<RewardPresets>("RewardPresets");
     controller.parentRuntime = &runtime;
+
+    BuildPandorasBoxSpawner(scene);
 }
 
 void BuildControllers(Scene& scene) {
@@ -266,7 +273,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
     auto& foreground = canvas.AddComponent<engine::CanvasGroup>();
     GameObject& hud = UiKit::Fill(scene, canvas.transform(), "Hud");
-    BuildStatusBar(hud.transform());
+    UIStatusBarMenu& statusBar = BuildStatusBar(hud.transform());
     BuildScoreLabel(hud.transform());
     BuildMultiplier(scene, hud.transform());
     BuildSettingsPanel(hud.transform());
@@ -276,6 +283,8 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
     BuildCubeCollapsedWindow(scene, foreground, *scene.Find("Main Camera")->GetComponent<engine::Camera>(),
                              rewardCreating);
+    engine::Transform& coinIcon = *statusBar.statusGold->transform().Find("Coin");
+    statusBar.currencyDisplay = BuildCurrencyDisplay(scene, coinIcon, std::make_shared<CoinWallet>());
 }
 
 }  // namespace Korvane

@@ -8,9 +8,14 @@
 #include "engine/platform/Application.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
+#include "game/economy/Chest.h"
+#include "game/economy/CoinWallet.h"
 #include "game/economy/Inventory.h"
+#include "game/economy/PandorasBox.h"
+#include "game/economy/PandorasBoxSpawner.h"
 #include "game/economy/MultiplierController.h"
 #include "game/flow/GameController.h"
+#include "game/helpers/CurrencyDisplayManager.h"
 #include "game/scene/GameScene.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
@@ -52,6 +57,39 @@ nlohmann::json Board() {
     return board;
 }
 
+const char* BoxStateName(const PandorasBox* box) {
+    if (!box) return "none";
+    switch (box->state) {
+        case PandorasBox::TypeState::Show: return "Show";
+        case PandorasBox::TypeState::Idle: return "Idle";
+        case PandorasBox::TypeState::Full: return "Full";
+        case PandorasBox::TypeState::Open: return "Open";
+        case PandorasBox::TypeState::Pause: return "Pause";
+    }
+    return "?";
+}
+
+template <class T>
+T* FindComponent(engine::Scene& scene, std::string_view object) {
+    engine::GameObject* found = scene.Find(object);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+// Where the coins came from and went: the balance is what reached the chest plus the grants,
+// less what the boxes emptied.
+void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
+    const auto* spawner = FindComponent<PandorasBoxSpawner>(scene, "PandorasBoxSpawner");
+    report["box"] = {{"state", BoxStateName(spawner ? spawner->box.get() : nullptr)},
+                     {"opened", spawner ? spawner->opened : 0},
+                     {"loots_dropped", spawner ? spawner->lootsDropped.size() : 0},
+                     {"loots", spawner ? spawner->lootsDropped : std::vector<int>{}}};
+    report["coins_spent"] = spawner ? spawner->coinsSpent : 0;
+    report["coins_to_chest"] = Controllers::Chest ? Controllers::Chest->itemsReceived : 0;
+    const auto* display = FindComponent<GameHelpers::CurrencyDisplayManager>(scene, "CurrencyDisplay");
+    const auto* wallet = display ? dynamic_cast<const CoinWallet*>(display->wallet.get()) : nullptr;
+    report["coins_granted"] = wallet ? wallet->coinsGranted() : 0;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::file_time_type> MosaicCubesGame::SaveFileTime() const {
@@ -80,7 +118,7 @@ void MosaicCubesGame::BeforeFrame(engine::Scene& scene) {
     if (bot_) bot_->BeforeFrame(scene);
 }
 
-void MosaicCubesGame::AddToReport(engine::Scene&, nlohmann::json& report) {
+void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) {
     const auto& inventory = Data::Inventory;
     const auto& statistics = inventory->Statistics;
     report["score"] = Controllers::Level ? Controllers::Level->score() : 0;
@@ -97,8 +135,11 @@ void MosaicCubesGame::AddToReport(engine::Scene&, nlohmann::json& report) {
     report["mosaic"] = nullptr;  // the mosaic location comes with a later part of the game
     const auto saveTime = SaveFileTime();
     report["saved"] = saveTime.has_value() && saveTime != saveTimeAtStart_;
+    AddCoinsTally(scene, report);
     observer_.AddToReport(report);
-    if (bot_) report["bot"] = {{"pairs_tried", bot_->pairsTried()}, {"drops", bot_->drops()}};
+    if (bot_) {
+        report["bot"] = {{"pairs_tried", bot_->pairsTried()}, {"drops", bot_->drops()}, {"box_taps", bot_->boxTaps()}};
+    }
 }
 
 }  // namespace Korvane

@@ -135,6 +135,9 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "additionalMergeEffect", settings.additionalMergeEffect);
     Read(json, "UseCollapsingCube", settings.UseCollapsingCube);
     Read(json, "collapsingCubeTemplate", settings.collapsingCubeTemplate);
+    Read(json, "pandorasBoxShowCoins", settings.pandorasBoxShowCoins);
+    Read(json, "pandorasBoxPrice", settings.pandorasBoxPrice);
+    Read(json, "pandorasBoxRespawnDelay", settings.pandorasBoxRespawnDelay);
 }
 
 }  // namespace Korvane

@@ -56,6 +56,9 @@ public:
     bool UseCollapsingCube = true;
     engine::Template<CollapsingCube> collapsingCubeTemplate;
     bool isNewRecord = false;
+    int pandorasBoxShowCoins = 200;
+    int pandorasBoxPrice = 6000;
+    float pandorasBoxRespawnDelay = 6.0f;
 
     // No "Music" key stored yet: nothing has ever been saved on this device.
     bool IsFirstStart() const;

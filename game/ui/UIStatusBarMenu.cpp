@@ -1,9 +1,12 @@
 #include "game/ui/UIStatusBarMenu.h"
 
+#include <cstdint>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/Inventory.h"
+#include "game/helpers/CurrencyDisplayManager.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -23,7 +26,8 @@ void UIStatusBarMenu::OnDestroy() {
 void UIStatusBarMenu::ChangedCoins_Handler(const std::string& /*text*/) { UpdateCoinsInfo(); }
 
 void UIStatusBarMenu::UpdateCoinsInfo() {
-    if (textGold) textGold->SetText(std::to_string(Data::Inventory->Coins));
+    const std::int64_t shown = currencyDisplay ? currencyDisplay->CurrentValue() : Data::Inventory->Coins;
+    if (textGold) textGold->SetText(std::to_string(shown));
     if (playEffectGold) return;
     playEffectGold = true;
     sequenceGold.Kill();

@@ -10,6 +10,10 @@ class Label;
 class RectTransform;
 }  // namespace engine
 
+namespace GameHelpers {
+class CurrencyDisplayManager;
+}
+
 namespace Korvane {
 
 // The status bar: the coin balance, with a short bump of its frame whenever coins change; energy
@@ -21,11 +25,14 @@ public:
     engine::Ref<engine::Label> textGem;
     engine::Ref<engine::Label> textGold;
     engine::Ref<engine::RectTransform> statusGold;  // the coin counter's frame
+    // When set, the counter shows this display's counting number instead of the bare balance.
+    engine::Ref<GameHelpers::CurrencyDisplayManager> currencyDisplay;
 
     engine::Sequence sequenceGold;  // the running bump
     bool playEffectGold = false;
 
-    // Shows the balance and bumps the counter, unless a bump is already playing.
+    // Shows the balance (as the display counts it, if there is one) and bumps the counter, unless
+    // a bump is already playing.
     void UpdateCoinsInfo();
     void UpdateEnergyInfo();
     void UpdateCrystalsInfo();

@@ -1,0 +1,28 @@
+#include "game/economy/CoinWallet.h"
+
+#include "game/economy/Inventory.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+
+namespace Korvane {
+
+engine::Event<int, engine::Vector2>* CoinWallet::CoinGrants() {
+    return Controllers::Events ? &Controllers::Events->CreateUICoins : nullptr;
+}
+
+engine::Event<std::string>* CoinWallet::ChangedCoins() {
+    return Controllers::Events ? &Controllers::Events->ChangedCoins : nullptr;
+}
+
+std::int64_t CoinWallet::Balance() const { return Data::Inventory ? Data::Inventory->Coins : 0; }
+
+std::int64_t CoinWallet::Add(std::int64_t amount) {
+    if (!Data::Inventory) return 0;
+    const std::int64_t before = Data::Inventory->Coins;
+    Data::Inventory->AddCoinsSilently(amount);
+    coinsGranted_ += Data::Inventory->Coins - before;
+    return Data::Inventory->Coins;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,135 @@
+#include "game/economy/PandorasBox.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioController.h"
+#include "game/audio/SoundNames.h"
+#include "game/board/Level.h"
+#include "game/cubes/ObjectTapCatcher.h"
+#include "game/economy/Inventory.h"
+#include "game/frame/Constants.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameController.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+namespace {
+
+using engine::Vector3;
+
+float Spread(float half) { return engine::Random::Range(-half, half); }
+
+}  // namespace
+
+void PandorasBox::Awake() {
+    rb = GetComponent<engine::Rigidbody>();
+    objectTapCatcher = GetComponent<ObjectTapCatcher>();
+    if (objectTapCatcher) objectTapCatcher->OnDown.Add(this, &PandorasBox::OnDown_Handler);
+}
+
+void PandorasBox::Start() {
+    transform().SetLocalScale(Vector3{0.0f});
+    if (effect) effect->SetActive(false);
+}
+
+void PandorasBox::OnDestroy() {
+    if (body) engine::Tweens::Kill(*body);
+    engine::Tweens::Kill(transform());
+    if (objectTapCatcher) objectTapCatcher->OnDown.Remove(this, &PandorasBox::OnDown_Handler);
+}
+
+engine::Routine PandorasBox::Show() {
+    co_await engine::Wait{0.2f};
+    engine::Tweens::Scale(transform(), 1.0f, 0.8f).SetEase(engine::Ease::InQuad);
+    co_await engine::Wait{0.8f};
+    state = TypeState::Idle;
+}
+
+void PandorasBox::AnimAddItem() {
+    if (state == TypeState::Idle && anim) anim->SetTrigger(Constants::AddItemAnimName);
+}
+
+void PandorasBox::Activation() {
+    Controllers::Audio->Play(Pellimor::SoundNames::special_cube_ready);
+    if (effect) effect->SetActive(true);
+    if (anim) anim->SetEnabled(false);
+    engine::Tweens::Scale(*body, sizeEnd, duration).SetRelative().SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo);
+    if (tapZone) tapZone->SetActive(true);
+    state = TypeState::Full;
+}
+
+void PandorasBox::OnDown_Handler() {
+    if (state != TypeState::Full) return;
+    state = TypeState::Open;
+    if (tapZone) tapZone->SetActive(false);
+    isShowTutorialWindow = false;
+    StartRoutine(Opening());
+}
+
+// The jump, the burst and the reset run on; only the two checkpoints wait out a pause.
+engine::Routine PandorasBox::Opening() {
+    rb->SetKinematic(false);
+    const float m = rb->mass();
+    rb->AddForce({0.0f, 700.0f * m, engine::Random::Range(-350.0f, -300.0f) * m});
+    const Vector3 spin{Spread(100.0f), Spread(100.0f), Spread(100.0f)};
+    rb->AddTorque(12.0f * engine::Normalized(spin), engine::ForceMode::Impulse);
+    co_await engine::Wait{0.7f};
+    co_await WaitWhilePaused();
+
+    Controllers::Audio->Play(Pellimor::SoundNames::special_cube_activate);
+    engine::Tweens::Kill(*body);
+    engine::Tweens::Scale(transform(), 1.7f, 0.4f).SetEase(engine::Ease::OutFlash);
+    engine::Tweens::Scale(*lootblock, 1.2f, 0.4f).SetEase(engine::Ease::OutFlash);
+    engine::Tweens::DelayedCall(0.35f, [self = engine::Ref<PandorasBox>(this)] { if (self) self->Burst(); }, true);
+    co_await engine::Wait{0.4f};
+    co_await WaitWhilePaused();
+
+    transform().SetLocalScale(Vector3{0.0f});
+    co_await engine::Wait{0.05f};
+    Inventory& inventory = *Data::Inventory;
+    inventory.Statistics.IncreaseCounter(TypesCounters::CounterPandorasBox, 1);
+    coinsEmptied = inventory.Coins;
+    inventory.ResetCounter(TypesCounters::Coins);
+    Die();
+}
+
+engine::Routine PandorasBox::WaitWhilePaused() {
+    while (GameController::GameState() == TypeGameState::Pause) co_await engine::NextFrame{};
+}
+
+void PandorasBox::Burst() {
+    engine::Scene& scene = gameObject().scene();
+    engine::GameObject& burst = scene.Instantiate(Data::GameSettings->GetBoxOpenEffectTemplate(), Data::Runtime.get());
+    burst.transform().SetPosition(body->position());
+    scene.Destroy(burst, 1.8f);
+    Controllers::Events->ChestIsOpen.Invoke();
+}
+
+void PandorasBox::SetLootInBox() {
+    loots.clear();
+    const int count = engine::Random::Range(2, 4);
+    // Powers of two below the record merge with the board; subtracting from it would not.
+    const int record = static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(
+        Data::Inventory->Statistics.RecordBreakingCube(), 1))));
+    for (int i = 0; i < count; ++i) {
+        const int halvings = engine::Random::Range(2, 8);
+        loots.push_back(std::max(record >> halvings, 2));
+    }
+}
+
+void PandorasBox::CreateLoot() {
+    for (int number : loots) Controllers::Level->CreateCubeByNumber(number, transform().position());
+}
+
+void PandorasBox::Die() { gameObject().scene().Destroy(gameObject()); }
+
+}  // namespace Korvane

@@ -1,0 +1,56 @@
+#include "game/economy/PandorasBoxSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/economy/Inventory.h"
+#include "game/economy/PandorasBox.h"
+#include "game/frame/Controllers.h"
+#include "game/frame/Data.h"
+#include "game/frame/EventController.h"
+#include "game/frame/GameSettings.h"
+
+namespace Korvane {
+
+void PandorasBoxSpawner::Start() {
+    Controllers::Events->ChestIsEmpty.Add(this, &PandorasBoxSpawner::ChestIsEmpty_Handler);
+    lastCoins = Data::Inventory->Coins;
+}
+
+void PandorasBoxSpawner::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->ChestIsEmpty.Remove(this, &PandorasBoxSpawner::ChestIsEmpty_Handler);
+}
+
+void PandorasBoxSpawner::Update() {
+    const int coins = Data::Inventory->Coins;
+    if (!box && engine::Time::time() >= nextBoxTime && coins >= Data::GameSettings->pandorasBoxShowCoins) ShowBox();
+    if (box) Fill(coins);
+    lastCoins = coins;
+}
+
+void PandorasBoxSpawner::ShowBox() {
+    box = gameObject().scene().Instantiate(boxTemplate, place->position(), place->rotation(), place.get());
+    box->StartRoutine(box->Show());
+}
+
+// Every rise of the balance is an item going in; the price paid makes the box full.
+void PandorasBoxSpawner::Fill(int coins) {
+    if (box->state != PandorasBox::TypeState::Idle) return;
+    if (coins > lastCoins) box->AnimAddItem();
+    if (coins >= Data::GameSettings->pandorasBoxPrice) box->Activation();
+}
+
+// The opened box has just emptied the balance: its loot falls out before it goes.
+void PandorasBoxSpawner::ChestIsEmpty_Handler() {
+    if (!box || box->state != PandorasBox::TypeState::Open) return;
+    box->SetLootInBox();
+    box->CreateLoot();
+    ++opened;
+    coinsSpent += box->coinsEmptied;
+    lootsDropped.insert(lootsDropped.end(), box->loots.begin(), box->loots.end());
+    lastCoins = 0;
+    nextBoxTime = engine::Time::time() + Data::GameSettings->pandorasBoxRespawnDelay;
+}
+
+}  // namespace Korvane

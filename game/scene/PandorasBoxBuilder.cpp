@@ -1,0 +1,198 @@
+#include "game/scene/PandorasBoxBuilder.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "game/cubes/ObjectTapCatcher.h"
+#include "game/economy/PandorasBox.h"
+#include "game/economy/PandorasBoxSpawner.h"
+#include "game/frame/Constants.h"
+#include "game/scene/BoardLayout.h"
+#include "game/scene/ModelKit.h"
+
+namespace Korvane {
+namespace {
+
+using ModelKit::Block;
+using ModelKit::Child;
+using ModelKit::Paint;
+using engine::AnimatedProperty;
+using engine::AnimationClip;
+using engine::AnimatorTransition;
+using engine::Vector3;
+
+// Measures in the box's own units; its origin is the middle of the box, where the collider is.
+constexpr float kWidth = 0.9f;
+constexpr float kHalfHeight = 0.45f;
+constexpr float kBaseHeight = 0.62f;
+constexpr float kLidHeight = 0.24f;
+constexpr float kLidY = kHalfHeight - kLidHeight * 0.5f;  // the lid's middle
+constexpr float kLidHop = 0.12f;
+constexpr float kRibbon = 0.16f;
+
+// The near left corner, clear of the door's stream, where a player's thumb rests.
+constexpr Vector3 kPlace{-2.05f, BoardLayout::kFloorTopY + kHalfHeight, 0.85f};
+
+constexpr const char* kModel = "Body/Model";
+constexpr const char* kLid = "Body/Model/Lid";
+
+std::shared_ptr<engine::Material> Glowing(const char* name, engine::Color color, std::string_view sprite) {
+    auto material = std::make_shared<engine::Material>(name, color);
+    material->unlit = true;
+    if (auto found = engine::Sprites::Find(sprite)) material->mainTexture = found->texture;
+    return material;
+}
+
+engine::GameObject& FloorDecal(engine::GameObject& parent, const char* name, float size, engine::Color color,
+                               std::string_view sprite) {
+    engine::GameObject& decal = Child(parent, name, {0.0f, -kHalfHeight + 0.02f, 0.0f});
+    decal.transform().SetLocalScale({size, 1.0f, size});
+    auto& renderer = decal.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Plane),
+                                                              Glowing(name, color, sprite));
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+    return decal;
+}
+
+// A band of ribbon round a block: one across x, one across z, a touch proud of the surface.
+void Ribbons(engine::GameObject& parent, float y, float height, const std::shared_ptr<engine::Material>& ribbon,
+             float width) {
+    Block(parent, "RibbonX", {0.0f, y, 0.0f}, {width + 0.02f, height, kRibbon}, ribbon);
+    Block(parent, "RibbonZ", {0.0f, y, 0.0f}, {kRibbon, height, width + 0.02f}, ribbon);
+}
+
+void Bow(engine::GameObject& lid, const std::shared_ptr<engine::Material>& ribbon) {
+    engine::GameObject& bow = Child(lid, "Bow", {0.0f, kLidHeight * 0.5f + 0.07f, 0.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject& loop = Block(bow, "Loop", {side * 0.13f, 0.02f, 0.0f}, {0.26f, 0.12f, 0.16f}, ribbon);
+        loop.transform().SetLocalRotation(engine::Euler({0.0f, side * 12.0f, side * 28.0f}));
+    }
+    Block(bow, "Knot", {0.0f, 0.0f, 0.0f}, {0.13f, 0.13f, 0.13f}, ribbon);
+}
+
+engine::GameObject& Model(engine::GameObject& body) {
+    const auto paper = Paint("BoxPaper", engine::ColorFromHex(0x8A3FE0), 0.35f, engine::ColorFromHex(0x1A0830));
+    const auto lidPaper = Paint("BoxLid", engine::ColorFromHex(0xA45CF5), 0.4f, engine::ColorFromHex(0x1E0A38));
+    const auto ribbon = Paint("BoxRibbon", engine::ColorFromHex(0xFFC629), 0.9f, engine::ColorFromHex(0x5A3A00));
+
+    engine::GameObject& model = Child(body, "Model", Vector3{0.0f});
+    const float baseY = -kHalfHeight + kBaseHeight * 0.5f;
+    Block(model, "Base", {0.0f, baseY, 0.0f}, {kWidth, kBaseHeight, kWidth}, paper);
+    Ribbons(model, baseY, kBaseHeight, ribbon, kWidth);
+    engine::GameObject& lid = Child(model, "Lid", {0.0f, kLidY, 0.0f});
+    Block(lid, "Top", Vector3{0.0f}, {kWidth + 0.08f, kLidHeight, kWidth + 0.08f}, lidPaper);
+    Ribbons(lid, 0.0f, kLidHeight + 0.01f, ribbon, kWidth + 0.08f);
+    Bow(lid, ribbon);
+    return lid;
+}
+
+// A pool of light on the floor and golden sparkles rising round the box.
+engine::GameObject& Glow(engine::GameObject& root) {
+    engine::GameObject& glow = Child(root, "Glow", Vector3{0.0f});
+    FloorDecal(glow, "Light", 2.6f, engine::ColorFromHex(0xFFD866, 0.85f), engine::Sprites::kGlow);
+    engine::GameObject& sparkles = Child(glow, "Sparkles", {0.0f, -0.2f, 0.0f});
+    auto& particles = sparkles.AddComponent<engine::ParticleSystem>();
+    auto& s = particles.settings;
+    s.burstCount = 6;
+    s.rate = 14.0f;
+    s.lifetime = {0.7f, 1.3f};
+    s.speed = {0.6f, 1.4f};
+    s.spread = 25.0f;
+    s.emitRadius = 0.55f;
+    s.gravity = -0.05f;
+    s.size = {0.08f, 0.16f};
+    s.endSize = 0.3f;
+    s.colors = {engine::ColorFromHex(0xFFE27A), engine::ColorFromHex(0xFFFFFF), engine::ColorFromHex(0xE6B8FF)};
+    s.shape = engine::ParticleShape::Spark;
+    s.blend = engine::ParticleBlend::Additive;
+    return glow;
+}
+
+// A ring on the floor that keeps swelling: tap here.
+engine::GameObject& TapZone(engine::GameObject& root) {
+    engine::GameObject& zone = Child(root, "TapZone", Vector3{0.0f});
+    FloorDecal(zone, "Ring", 1.7f, engine::ColorFromHex(0xFFF3B0, 0.9f), engine::Sprites::kRing);
+    auto& animator = zone.AddComponent<engine::Animator>();
+    AnimationClip clip;
+    clip.loop = true;
+    clip.tracks.push_back({"Ring", AnimatedProperty::Scale,
+                           {{0.0f, {1.7f, 1.0f, 1.7f}}, {0.5f, {2.05f, 1.0f, 2.05f}}, {1.0f, {1.7f, 1.0f, 1.7f}}}});
+    animator.AddState("Swell", std::move(clip));
+    return zone;
+}
+
+// The gulp of an added item: the lid hops and the box squashes under it.
+void AddStates(engine::Animator& animator) {
+    auto clip = [](std::vector<engine::AnimationKey> lid, std::vector<engine::AnimationKey> squash) {
+        AnimationClip c;
+        c.tracks.push_back({kLid, AnimatedProperty::Position, std::move(lid)});
+        c.tracks.push_back({kModel, AnimatedProperty::Scale, std::move(squash)});
+        return c;
+    };
+    const Vector3 shut{0.0f, kLidY, 0.0f};
+    const Vector3 up{0.0f, kLidY + kLidHop, 0.0f};
+    animator.AddState("Idle", clip({{0.0f, shut}}, {{0.0f, Vector3{1.0f}}}));
+    animator.AddState(Constants::AddItemAnimName,
+                      clip({{0.0f, shut}, {0.08f, up}, {0.22f, shut}},
+                           {{0.0f, Vector3{1.0f}}, {0.08f, {1.08f, 0.9f, 1.08f}}, {0.2f, {0.97f, 1.04f, 0.97f}},
+                            {0.3f, Vector3{1.0f}}}));
+    animator.AddTransition({"", Constants::AddItemAnimName, AnimatorTransition::When::Trigger, Constants::AddItemAnimName});
+    animator.AddTransition({Constants::AddItemAnimName, "Idle", AnimatorTransition::When::ClipEnd, ""});
+}
+
+}  // namespace
+
+PandorasBox& BuildPandorasBox(engine::GameObject& root) {
+    root.SetName("PandorasBox");
+    auto& rigidbody = root.AddComponent<engine::Rigidbody>();
+    rigidbody.SetKinematic(true);
+    rigidbody.SetMass(1.0f);
+    // Thick air keeps the opening jump above the board, where the loot falls out.
+    rigidbody.SetDrag(4.0f);
+    root.AddComponent<engine::BoxCollider>().SetSize({kWidth + 0.08f, kHalfHeight * 2.0f, kWidth + 0.08f});
+    root.AddComponent<ObjectTapCatcher>();
+
+    engine::GameObject& body = Child(root, "Body", Vector3{0.0f});
+    engine::GameObject& lid = Model(body);
+    engine::GameObject& glow = Glow(root);
+    engine::GameObject& tapZone = TapZone(root);
+    tapZone.SetActive(false);
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    AddStates(animator);
+    auto& box = root.AddComponent<PandorasBox>();
+    box.anim = animator;
+    box.body = body.transform();
+    box.lootblock = lid.transform();
+    box.tapZone = tapZone;
+    box.effect = glow;
+    box.sizeEnd = Vector3{0.12f};
+    box.duration = 0.45f;
+    box.ease = engine::Ease::InOutSine;
+    return box;
+}
+
+void BuildPandorasBoxSpawner(engine::Scene& scene) {
+    const engine::Prefab& boxTemplate =
+        engine::Prefab::Register({"PandorasBox", [](engine::GameObject& root) { BuildPandorasBox(root); }});
+    engine::GameObject& object = scene.CreateObject("PandorasBoxSpawner");
+    object.transform().SetPositionAndRotation(kPlace, engine::Euler({0.0f, 18.0f, 0.0f}));
+    auto& spawner = object.AddComponent<PandorasBoxSpawner>();
+    spawner.boxTemplate.prefab = &boxTemplate;
+    spawner.place = object.transform();
+}
+
+}  // namespace Korvane
