@@ -35,10 +35,10 @@ using engine::AnimatorTransition;
 using engine::Vector3;
 
 // Measures in the box's own units; its origin is the middle of the box, where the collider is.
-constexpr float kWidth = 0.9f;
-constexpr float kHalfHeight = 0.45f;
-constexpr float kBaseHeight = 0.62f;
-constexpr float kLidHeight = 0.24f;
+constexpr float kWidth = 1.0f;
+constexpr float kHalfHeight = 0.5f;
+constexpr float kBaseHeight = 0.7f;
+constexpr float kLidHeight = 0.26f;
 constexpr float kLidY = kHalfHeight - kLidHeight * 0.5f;  // the lid's middle
 constexpr float kLidHop = 0.12f;
 constexpr float kRibbon = 0.16f;
@@ -58,7 +58,7 @@ std::shared_ptr<engine::Material> Glowing(const char* name, engine::Color color,
 
 engine::GameObject& FloorDecal(engine::GameObject& parent, const char* name, float size, engine::Color color,
                                std::string_view sprite) {
-    engine::GameObject& decal = Child(parent, name, {0.0f, -kHalfHeight + 0.02f, 0.0f});
+    engine::GameObject& decal = Child(parent, name, {0.0f, -kHalfHeight + 0.04f, 0.0f});
     decal.transform().SetLocalScale({size, 1.0f, size});
     auto& renderer = decal.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Plane),
                                                               Glowing(name, color, sprite));
@@ -102,29 +102,31 @@ engine::GameObject& Model(engine::GameObject& body) {
 // A pool of light on the floor and golden sparkles rising round the box.
 engine::GameObject& Glow(engine::GameObject& root) {
     engine::GameObject& glow = Child(root, "Glow", Vector3{0.0f});
-    FloorDecal(glow, "Light", 2.6f, engine::ColorFromHex(0xFFD866, 0.85f), engine::Sprites::kGlow);
-    engine::GameObject& sparkles = Child(glow, "Sparkles", {0.0f, -0.2f, 0.0f});
+    // Discs laid over each other brighten towards the box, in the flat bands of a cartoon light.
+    for (float size : {1.5f, 2.0f, 2.5f, 3.0f}) {
+        FloorDecal(glow, "Light", size, engine::ColorFromHex(0xFFA51F, 0.3f), engine::Sprites::kCircle);
+    }
+    engine::GameObject& sparkles = Child(glow, "Sparkles", {0.0f, 0.1f, 0.0f});
     auto& particles = sparkles.AddComponent<engine::ParticleSystem>();
     auto& s = particles.settings;
-    s.burstCount = 6;
-    s.rate = 14.0f;
-    s.lifetime = {0.7f, 1.3f};
-    s.speed = {0.6f, 1.4f};
-    s.spread = 25.0f;
-    s.emitRadius = 0.55f;
+    s.burstCount = 12;
+    s.rate = 30.0f;
+    s.lifetime = {0.6f, 1.0f};
+    s.speed = {1.5f, 2.6f};
+    s.spread = 20.0f;
+    s.emitRadius = 0.7f;
     s.gravity = -0.05f;
-    s.size = {0.08f, 0.16f};
-    s.endSize = 0.3f;
-    s.colors = {engine::ColorFromHex(0xFFE27A), engine::ColorFromHex(0xFFFFFF), engine::ColorFromHex(0xE6B8FF)};
-    s.shape = engine::ParticleShape::Spark;
-    s.blend = engine::ParticleBlend::Additive;
+    s.size = {0.14f, 0.24f};
+    s.endSize = 0.1f;
+    s.colors = {engine::ColorFromHex(0xFFC629), engine::ColorFromHex(0xFFF6C8), engine::ColorFromHex(0xFF7BC2)};
+    s.shape = engine::ParticleShape::Circle;
     return glow;
 }
 
 // A ring on the floor that keeps swelling: tap here.
 engine::GameObject& TapZone(engine::GameObject& root) {
     engine::GameObject& zone = Child(root, "TapZone", Vector3{0.0f});
-    FloorDecal(zone, "Ring", 1.7f, engine::ColorFromHex(0xFFF3B0, 0.9f), engine::Sprites::kRing);
+    FloorDecal(zone, "Ring", 1.7f, engine::ColorFromHex(0xFF3D9A), engine::Sprites::kRing);
     auto& animator = zone.AddComponent<engine::Animator>();
     AnimationClip clip;
     clip.loop = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -15,7 +16,9 @@
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
 #include "game/flow/GameController.h"
+#include "game/economy/CoinWallet.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"
+#include "game/scene/CurrencyDisplayBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -45,6 +48,9 @@ protected:
         Controllers::Level = levelObject.AddComponent<Level>();
         rewardCreating = &scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
         window = &BuildCubeCollapsedWindow(scene, *foreground, camera, *rewardCreating);
+        // The reward flies to a coin counter, which adds it when the coins land.
+        engine::GameObject& coinIcon = UiKit::Node(scene, hud.transform(), "Coin", {0.0f, 1.0f}, {60.0f, -60.0f}, {90.0f, 90.0f});
+        BuildCurrencyDisplay(scene, coinIcon.transform(), std::make_shared<CoinWallet>());
     }
 
     void Open(int cubeNumber) {
@@ -82,11 +88,13 @@ TEST_F(RecordWindow, ClicksBeforeTheUnlockDoNothingAndADoubleClickTakesTheReward
     input.Tap(RewardButton().screenRect().center()).Tap(RewardButton().screenRect().center());
     RunUntilInputDone();
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Balance(), 10240);
     EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
     EXPECT_TRUE(foreground->blocksRaycasts());
     Run(0.4);
     EXPECT_FLOAT_EQ(foreground->alpha(), 1.0f);
+    EXPECT_EQ(Balance(), 0) << "the coins are still flying";
+    Run(2.0);
+    EXPECT_EQ(Balance(), 10240);
 }
 
 TEST_F(RecordWindow, SkippingIsOfferedLastGivesNothingAndResumesTheGame) {
@@ -108,6 +116,7 @@ TEST_F(RecordWindow, TheHugestCubeOffersTheLargestIntAndTakingItStopsTheBalanceT
     EXPECT_EQ(Data::GameSettings->RewardForBigCube, kLargest);
     Run(1.5);
     Tap(RewardButton());
+    Run(1.5);
     EXPECT_EQ(Balance(), kLargest);
 }
 

@@ -68,11 +68,14 @@ void EconomyScene::MakeAudio() {
     audio.as_Muzic = source();
     audio.as_UI = pool(4);
     audio.as_Coin = pool(8);
+    audio.as_Effects = pool(2);
     for (const auto& [name, poolType] : {std::pair{SoundNames::background_music, TypeAudioSource::Muzic},
                                      std::pair{SoundNames::open_menu, TypeAudioSource::UI},
                                      std::pair{SoundNames::close_menu, TypeAudioSource::UI},
                                      std::pair{SoundNames::coin_fall, TypeAudioSource::Coin},
-                                     std::pair{SoundNames::coin_collect, TypeAudioSource::Coin}}) {
+                                     std::pair{SoundNames::coin_collect, TypeAudioSource::Coin},
+                                     std::pair{SoundNames::special_cube_ready, TypeAudioSource::Effect},
+                                     std::pair{SoundNames::special_cube_activate, TypeAudioSource::Effect}}) {
         audio.soundTable->m_dataArray.push_back({name, poolType, {testsupport::SilentClip(name, kClipSeconds)}, 1.0f});
     }
 }
