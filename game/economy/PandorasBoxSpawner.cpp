@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/board/Level.h"
+#include "game/cubes/Cube3D.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/PandorasBox.h"
 #include "game/frame/Controllers.h"
@@ -47,8 +49,10 @@ void PandorasBoxSpawner::ChestIsEmpty_Handler() {
     box->SetLootInBox();
     box->CreateLoot();
     ++opened;
-    coinsSpent += box->coinsEmptied;
+    balancesEmptied.push_back(box->coinsEmptied);
     lootsDropped.insert(lootsDropped.end(), box->loots.begin(), box->loots.end());
+    const auto& cubes = Controllers::Level->cubes;  // the loot was added last
+    lootCubes.insert(lootCubes.end(), cubes.end() - static_cast<std::ptrdiff_t>(box->loots.size()), cubes.end());
     lastCoins = 0;
     nextBoxTime = engine::Time::time() + Data::GameSettings->pandorasBoxRespawnDelay;
 }

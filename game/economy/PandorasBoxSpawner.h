@@ -12,6 +12,7 @@ class Transform;
 
 namespace Korvane {
 
+class Cube3D;
 class PandorasBox;
 
 // Puts a box of surprises on the board once the player has some coins, fills it with the coins
@@ -25,8 +26,9 @@ public:
 
     engine::Ref<PandorasBox> box;  // the box on the board, if any
     int opened = 0;
-    std::vector<int> lootsDropped;  // every loot number, in order
-    std::int64_t coinsSpent = 0;    // the balances the boxes emptied
+    std::vector<int> lootsDropped;          // every loot number, in order
+    std::vector<engine::Ref<Cube3D>> lootCubes;  // the cubes they became, empty once merged away
+    std::vector<int> balancesEmptied;       // by each opening, in order
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,8 @@
 #include "game/scene/MosaicCubesGame.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -79,11 +82,15 @@ T* FindComponent(engine::Scene& scene, std::string_view object) {
 // less what the boxes emptied.
 void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
     const auto* spawner = FindComponent<PandorasBoxSpawner>(scene, "PandorasBoxSpawner");
+    const std::vector<int> emptied = spawner ? spawner->balancesEmptied : std::vector<int>{};
+    const auto onBoard = spawner ? std::ranges::count_if(spawner->lootCubes, [](const auto& cube) { return bool(cube); }) : 0;
     report["box"] = {{"state", BoxStateName(spawner ? spawner->box.get() : nullptr)},
                      {"opened", spawner ? spawner->opened : 0},
                      {"loots_dropped", spawner ? spawner->lootsDropped.size() : 0},
-                     {"loots", spawner ? spawner->lootsDropped : std::vector<int>{}}};
-    report["coins_spent"] = spawner ? spawner->coinsSpent : 0;
+                     {"loots", spawner ? spawner->lootsDropped : std::vector<int>{}},
+                     {"loots_on_board", onBoard},
+                     {"balances_emptied", emptied}};
+    report["coins_spent"] = std::accumulate(emptied.begin(), emptied.end(), std::int64_t{0});
     report["coins_to_chest"] = Controllers::Chest ? Controllers::Chest->itemsReceived : 0;
     const auto* display = FindComponent<GameHelpers::CurrencyDisplayManager>(scene, "CurrencyDisplay");
     const auto* wallet = display ? dynamic_cast<const CoinWallet*>(display->wallet.get()) : nullptr;
