@@ -44,7 +44,7 @@ constexpr float kLidHop = 0.12f;
 constexpr float kRibbon = 0.16f;
 
 // The near left corner, clear of the door's stream, where a player's thumb rests.
-constexpr Vector3 kPlace{-2.05f, BoardLayout::kFloorTopY + kHalfHeight, 0.85f};
+constexpr Vector3 kPlace{-1.9f, BoardLayout::kFloorTopY + kHalfHeight, 1.0f};
 
 constexpr const char* kModel = "Body/Model";
 constexpr const char* kLid = "Body/Model/Lid";
@@ -103,7 +103,7 @@ engine::GameObject& Model(engine::GameObject& body) {
 engine::GameObject& Glow(engine::GameObject& root) {
     engine::GameObject& glow = Child(root, "Glow", Vector3{0.0f});
     // Discs laid over each other brighten towards the box, in the flat bands of a cartoon light.
-    for (float size : {1.5f, 2.0f, 2.5f, 3.0f}) {
+    for (float size : {1.4f, 1.9f, 2.4f, 2.8f}) {
         FloorDecal(glow, "Light", size, engine::ColorFromHex(0xFFA51F, 0.3f), engine::Sprites::kCircle);
     }
     engine::GameObject& sparkles = Child(glow, "Sparkles", {0.0f, 0.1f, 0.0f});
