@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/PointerEventSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,7 @@ constexpr int kCarryFrames = 14;       // a quick, human-looking drag
 constexpr int kMaxCarryFrames = 100;   // give up aiming after this long
 constexpr float kDropDistance = 0.22f; // over the partner closely enough to let go
 constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
+constexpr int kBoxRetryFrames = 90;
 
 float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
@@ -113,13 +115,32 @@ bool Bot::PressModalButton(engine::Scene& scene) {
 }
 
 bool Bot::TapFullBox(engine::Scene& scene, engine::Camera& camera) {
+    if (boxRetryFrames_ > 0) {
+        --boxRetryFrames_;
+        return false;
+    }
     const engine::GameObject* box = scene.Find("PandorasBox");
     const engine::Transform* ring = box ? box->transform().Find("TapZone") : nullptr;
     if (!ring || !ring->gameObject().activeInHierarchy()) return false;
+    boxRetryFrames_ = kBoxRetryFrames;
+    Vector2 point;
+    if (!VisiblePointOf(scene, *box, camera, point)) return false;  // merge on; the cube may move
     ++boxTaps_;
-    input_.Tap(ScreenOf(camera, box->transform().position()));
+    input_.Tap(point);
     waitFrames_ = 20;
     return true;
+}
+
+bool Bot::VisiblePointOf(engine::Scene& scene, const engine::GameObject& box, engine::Camera& camera,
+                         Vector2& point) const {
+    const engine::Transform& t = box.transform();
+    const float half = 0.4f * t.lossyScale().x;
+    for (const Vector3 offset : {Vector3{0.0f, half, 0.0f}, Vector3{0.0f, 0.0f, -half}, Vector3{-half, 0.0f, 0.0f},
+                                 Vector3{half, 0.0f, 0.0f}, Vector3{-half, half, -half}, Vector3{half, half, -half}}) {
+        point = ScreenOf(camera, t.position() + offset);
+        if (scene.GetService<engine::PointerEventSystem>().ObjectAt(point) == &box) return true;
+    }
+    return false;
 }
 
 void Bot::Choose(engine::Camera& camera) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Scene;
+class GameObject;
 class Camera;
 }  // namespace engine
 
@@ -39,6 +40,9 @@ private:
     bool PressModalButton(engine::Scene& scene);
     // A box of surprises showing its ring is full: tap it.
     bool TapFullBox(engine::Scene& scene, engine::Camera& camera);
+    // A point of the box that a press would reach, not hidden behind a cube; false when none is.
+    bool VisiblePointOf(engine::Scene& scene, const engine::GameObject& box, engine::Camera& camera,
+                        engine::Vector2& point) const;
     void Choose(engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
@@ -56,6 +60,7 @@ private:
     int pairsTried_ = 0;
     int drops_ = 0;
     int boxTaps_ = 0;
+    int boxRetryFrames_ = 0;  // a box that did not open, or was hidden, is tried again after this
 };
 
 }  // namespace Korvane
