@@ -36,11 +36,16 @@ void PandorasBoxSpawner::ShowBox() {
     box->StartRoutine(box->Show());
 }
 
-// Every rise of the balance is an item going in; the price paid makes the box full.
+// Every rise of the balance is an item going in; the price paid makes the box full once the
+// last item has settled.
 void PandorasBoxSpawner::Fill(int coins) {
     if (box->state != PandorasBox::TypeState::Idle) return;
-    if (coins > lastCoins) box->AnimAddItem();
-    if (coins >= Data::GameSettings->pandorasBoxPrice) box->Activation();
+    const float now = engine::Time::time();
+    if (coins > lastCoins) {
+        box->AnimAddItem();
+        lastItemTime = now;
+    }
+    if (coins >= Data::GameSettings->pandorasBoxPrice && now - lastItemTime >= settleSeconds) box->Activation();
 }
 
 // The opened box has just emptied the balance: its loot falls out before it goes.

@@ -23,6 +23,8 @@ public:
     // Set in the scene.
     engine::Template<PandorasBox> boxTemplate;
     engine::Ref<engine::Transform> place;  // where the box stands
+    // Seconds after the last item before a paid box glows, so its gulps play out first.
+    float settleSeconds = 0.65f;
 
     engine::Ref<PandorasBox> box;  // the box on the board, if any
     int opened = 0;
@@ -40,6 +42,7 @@ private:
     void ChestIsEmpty_Handler();
 
     int lastCoins = 0;
+    float lastItemTime = 0.0f;
     float nextBoxTime = 0.0f;  // game time before which no new box appears
 };
 

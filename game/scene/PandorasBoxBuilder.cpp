@@ -42,6 +42,7 @@ constexpr float kLidHeight = 0.26f;
 constexpr float kLidY = kHalfHeight - kLidHeight * 0.5f;  // the lid's middle
 constexpr float kLidHop = 0.12f;
 constexpr float kRibbon = 0.16f;
+constexpr float kGulpSeconds = 0.3f;
 
 // The near left corner, clear of the door's stream, where a player's thumb rests.
 constexpr Vector3 kPlace{-1.9f, BoardLayout::kFloorTopY + kHalfHeight, 1.0f};
@@ -150,8 +151,9 @@ void AddStates(engine::Animator& animator) {
     animator.AddState(Constants::AddItemAnimName,
                       clip({{0.0f, shut}, {0.08f, up}, {0.22f, shut}},
                            {{0.0f, Vector3{1.0f}}, {0.08f, {1.08f, 0.9f, 1.08f}}, {0.2f, {0.97f, 1.04f, 0.97f}},
-                            {0.3f, Vector3{1.0f}}}));
-    animator.AddTransition({"", Constants::AddItemAnimName, AnimatorTransition::When::Trigger, Constants::AddItemAnimName});
+                            {kGulpSeconds, Vector3{1.0f}}}));
+    // From the resting state only, so a stream of coins plays one whole gulp after another.
+    animator.AddTransition({"Idle", Constants::AddItemAnimName, AnimatorTransition::When::Trigger, Constants::AddItemAnimName});
     animator.AddTransition({Constants::AddItemAnimName, "Idle", AnimatorTransition::When::ClipEnd, ""});
 }
 
@@ -195,6 +197,7 @@ void BuildPandorasBoxSpawner(engine::Scene& scene) {
     auto& spawner = object.AddComponent<PandorasBoxSpawner>();
     spawner.boxTemplate.prefab = &boxTemplate;
     spawner.place = object.transform();
+    spawner.settleSeconds = 2.0f * kGulpSeconds + 0.05f;  // a gulp under way and the one the last coin asked for
 }
 
 }  // namespace Korvane
