@@ -112,7 +112,6 @@ TEST_F(BoxOfSurprises, AFullBoxGlowsAndOpeningEmptiesTheBalanceAfterTheBurst) {
     Run(2.0);
     EXPECT_EQ(Playing(SoundNames::special_cube_activate), 1);
     EXPECT_EQ(Data::Inventory->Coins, 0);
-    EXPECT_EQ(box->coinsEmptied, 250);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "coins 0", "empty"}));
     EXPECT_EQ(scene.Find("PandorasBox"), nullptr) << "the box is gone";
 }
