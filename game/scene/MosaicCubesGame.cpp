@@ -83,7 +83,8 @@ T* FindComponent(engine::Scene& scene, std::string_view object) {
 void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
     const auto* spawner = FindComponent<PandorasBoxSpawner>(scene, "PandorasBoxSpawner");
     const std::vector<int> emptied = spawner ? spawner->balancesEmptied : std::vector<int>{};
-    const auto onBoard = spawner ? std::ranges::count_if(spawner->lootCubes, [](const auto& cube) { return bool(cube); }) : 0;
+    const auto onBoard =
+        spawner ? std::ranges::count_if(spawner->lootCubes, [](const auto& cube) { return bool(cube); }) : 0;
     report["box"] = {{"state", BoxStateName(spawner ? spawner->box.get() : nullptr)},
                      {"opened", spawner ? spawner->opened : 0},
                      {"loots_dropped", spawner ? spawner->lootsDropped.size() : 0},
