@@ -1,9 +1,9 @@
 #include "game/economy/CoinWallet.h"
 
 #include "game/economy/Inventory.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
 
 namespace Korvane {
 

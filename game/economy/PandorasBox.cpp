@@ -11,15 +11,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
-#include "game/board/Level.h"
 #include "game/cubes/ObjectTapCatcher.h"
 #include "game/economy/Inventory.h"
-#include "game/frame/Constants.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameController.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Constants.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameStateHolder.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {
@@ -103,7 +102,7 @@ engine::Routine PandorasBox::Opening() {
 }
 
 engine::Routine PandorasBox::WaitWhilePaused() {
-    while (GameController::GameState() == TypeGameState::Pause) co_await engine::NextFrame{};
+    while (GameStateHolder::GameState() == TypeGameState::Pause) co_await engine::NextFrame{};
 }
 
 void PandorasBox::Burst() {
@@ -126,8 +125,8 @@ void PandorasBox::SetLootInBox() {
     }
 }
 
-void PandorasBox::CreateLoot() {
-    for (int number : loots) Controllers::Level->CreateCubeByNumber(number, transform().position());
+void PandorasBox::CreateLoot(const DropCube& dropCube) {
+    for (int number : loots) dropCube(number, transform().position());
 }
 
 void PandorasBox::Die() { gameObject().scene().Destroy(gameObject()); }

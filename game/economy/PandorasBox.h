@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -49,7 +50,9 @@ public:
     void OnDown_Handler();
     // Two or three numbers that merge with the board: the record cube halved two to seven times.
     void SetLootInBox();
-    void CreateLoot();
+    // How the board drops a cube of a number just above a point; the box's owner knows the board.
+    using DropCube = std::function<void(int number, engine::Vector3 position)>;
+    void CreateLoot(const DropCube& dropCube);
     void ShowTutorialWindow() { isShowTutorialWindow = true; }
     void HideTutorialWindow() { isShowTutorialWindow = false; }
     void Die();

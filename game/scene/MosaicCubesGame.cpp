@@ -15,7 +15,7 @@
 #include "game/economy/CoinWallet.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/PandorasBox.h"
-#include "game/economy/PandorasBoxSpawner.h"
+#include "game/board/PandorasBoxSpawner.h"
 #include "game/economy/MultiplierController.h"
 #include "game/flow/GameController.h"
 #include "game/helpers/CurrencyDisplayManager.h"

@@ -18,9 +18,9 @@
 #include "engine/render/Sprite.h"
 #include "game/cubes/ObjectTapCatcher.h"
 #include "game/economy/PandorasBox.h"
-#include "game/economy/PandorasBoxSpawner.h"
-#include "game/frame/Constants.h"
-#include "game/scene/BoardLayout.h"
+#include "game/board/PandorasBoxSpawner.h"
+#include "game/shared/Constants.h"
+#include "game/shared/BoardLayout.h"
 #include "game/scene/ModelKit.h"
 
 namespace Korvane {

@@ -1,4 +1,4 @@
-#include "game/economy/PandorasBoxSpawner.h"
+#include "game/board/PandorasBoxSpawner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -8,10 +8,10 @@
 #include "game/cubes/Cube3D.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/PandorasBox.h"
-#include "game/frame/Controllers.h"
-#include "game/frame/Data.h"
-#include "game/frame/EventController.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 
@@ -51,12 +51,13 @@ void PandorasBoxSpawner::Fill(int coins) {
 // The opened box has just emptied the balance: its loot falls out before it goes.
 void PandorasBoxSpawner::ChestIsEmpty_Handler() {
     if (!box || box->state != PandorasBox::TypeState::Open) return;
+    Level& level = *Controllers::Level;
     box->SetLootInBox();
-    box->CreateLoot();
+    box->CreateLoot([&level](int number, engine::Vector3 at) { level.CreateCubeByNumber(number, at); });
     ++opened;
     balancesEmptied.push_back(box->coinsEmptied);
     lootsDropped.insert(lootsDropped.end(), box->loots.begin(), box->loots.end());
-    const auto& cubes = Controllers::Level->cubes;  // the loot was added last
+    const auto& cubes = level.cubes();  // the loot was added last
     lootCubes.insert(lootCubes.end(), cubes.end() - static_cast<std::ptrdiff_t>(box->loots.size()), cubes.end());
     lastCoins = 0;
     nextBoxTime = engine::Time::time() + Data::GameSettings->pandorasBoxRespawnDelay;

@@ -1,4 +1,4 @@
-#include "game/economy/PandorasBoxSpawner.h"
+#include "game/board/PandorasBoxSpawner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "game/board/Level.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/PandorasBox.h"
-#include "game/frame/Data.h"
-#include "game/frame/GameSettings.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameSettings.h"
 #include "game/scene/PandorasBoxBuilder.h"
 #include "tests/game/board/BoardScene.h"
 
@@ -83,7 +83,7 @@ TEST_F(BoxSpawner, ABoxComesWithTheFirstCoinsFillsAtItsPriceAndDropsItsLootWhenO
     for (const auto& loot : spawner->lootCubes) {
         ASSERT_TRUE(loot);
         EXPECT_EQ(loot->number, 2) << "the first record, 5, halved at least twice";
-        EXPECT_NE(std::ranges::find(level->cubes, loot), level->cubes.end());
+        EXPECT_NE(std::ranges::find(level->cubes(), loot), level->cubes().end());
     }
 }
 
