@@ -36,7 +36,9 @@ public:
     virtual void OnApplicationQuit() {}
 
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    // Comes every step while touching: the physics world stops calling a behaviour that leaves
+    // it as it is (this default marks it), so an override must not call it.
+    virtual void OnCollisionStay(const Collision& /*collision*/) { handlesCollisionStay_ = false; }
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -51,6 +53,7 @@ public:
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    bool handlesCollisionStay() const { return handlesCollisionStay_; }
 
 private:
     friend class GameObject;
@@ -60,6 +63,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool handlesCollisionStay_ = true;  // until the default handler runs
 };
 
 }  // namespace engine

@@ -21,11 +21,12 @@ void GameObject::SetLayer(int layer) {
     scene_->NotifyLayerChanged(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
-    }
-    return true;
+void GameObject::CacheActivity() {
+    const Transform* parent = transform_->parent();
+    const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // the subtree below already agrees with it
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children()) child->gameObject().CacheActivity();
 }
 
 void GameObject::SetActive(bool active) {
@@ -36,6 +37,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActivityMaybeChanged(bool wasActive) {
+    CacheActivity();
     const bool now = activeInHierarchy();
     if (now != wasActive) ApplyActivity(now);
 }

@@ -32,7 +32,7 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // Destroy has been called; the object goes away at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
@@ -90,6 +90,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
     void ApplyActivity(bool active);
+    // Brings the cached activeInHierarchy of this object and its subtree up to date.
+    void CacheActivity();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -104,6 +106,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // asked for on every call and contact: kept, not walked
     bool destroyPending_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

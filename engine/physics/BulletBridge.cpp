@@ -2,12 +2,32 @@
 
 namespace engine {
 
+namespace {
+btTransform Placement(const Collider& collider, Vector3 lossyScale) {
+    return btTransform(btQuaternion::getIdentity(), ToBullet(collider.center() * lossyScale));
+}
+}  // namespace
+
 CompoundShape::CompoundShape(const std::vector<Collider*>& colliders, Vector3 lossyScale) : scale(lossyScale) {
     for (const Collider* collider : colliders) {
         children.push_back(collider->CreateShape(lossyScale));
-        const btTransform placement(btQuaternion::getIdentity(), ToBullet(collider->center() * lossyScale));
-        compound.addChildShape(placement, children.back().get());
+        compound.addChildShape(Placement(*collider, lossyScale), children.back().get());
     }
+}
+
+// A child keeps its index and shape type, which is all that Bullet's cached child algorithms
+// rely on; none of them holds on to the shape itself.
+void CompoundShape::Rescale(const std::vector<Collider*>& colliders, Vector3 lossyScale) {
+    scale = lossyScale;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::unique_ptr<btCollisionShape> shape = colliders[i]->CreateShape(lossyScale);
+        btCompoundShapeChild& child = compound.getChildList()[i];
+        child.m_childShape = shape.get();
+        child.m_childMargin = shape->getMargin();
+        compound.updateChildTransform(static_cast<int>(i), Placement(*colliders[i], lossyScale), false);
+        children[i] = std::move(shape);
+    }
+    compound.recalculateLocalAabb();
 }
 
 btVector3 CompoundShape::LocalInertia(float mass) const {

@@ -40,6 +40,9 @@ inline const WorldEntry& EntryOf(const btCollisionObject* object) {
 // The colliders' shapes at one lossy scale, each placed at its scaled centre.
 struct CompoundShape {
     CompoundShape(const std::vector<Collider*>& colliders, Vector3 lossyScale);
+    // Remakes the children at a new scale inside the same compound, so the collision object
+    // keeps its broadphase proxy and pairs.
+    void Rescale(const std::vector<Collider*>& colliders, Vector3 lossyScale);
     // Of a body of `mass` spread over the children by volume, about the transform's origin.
     btVector3 LocalInertia(float mass) const;
 
@@ -56,6 +59,7 @@ struct Rigidbody::Body {
     std::uint64_t version = 0;  // of the transform, when the body last matched it
     Pose previous, current;     // after the last two steps, for interpolation
     bool movedThisStep = false;
+    bool awake = false;  // active when the step began
     Vector3 stepVelocity{0.0f};  // dynamic: before the step; kinematic: its sweep in the step
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <span>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -98,14 +98,39 @@ private:
     unsigned layerMask_;
 };
 
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
 // Two colliders that touch, the one that joined the world first as `a`.
 struct Touch {
+    PairKey key;
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
-    std::vector<ContactPoint> contacts;  // as `a` sees them
+    std::size_t firstContact = 0;  // its contacts, as `a` sees them, in the step's contact list
+    std::size_t contactCount = 0;
 };
-using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+// The touches after one step, sorted by key. Kept between steps so that its buffers are reused.
+struct Touches {
+    std::vector<Touch> touches;
+    std::vector<ContactPoint> contacts;
+
+    void Clear() {
+        touches.clear();
+        contacts.clear();
+    }
+    bool Contains(const PairKey& key) const {
+        return std::binary_search(touches.begin(), touches.end(), key,
+                                  [](const auto& x, const auto& y) { return KeyOf(x) < KeyOf(y); });
+    }
+    std::span<const ContactPoint> ContactsOf(const Touch& touch) const {
+        return std::span(contacts).subspan(touch.firstContact, touch.contactCount);
+    }
+
+private:
+    static const PairKey& KeyOf(const Touch& touch) { return touch.key; }
+    static const PairKey& KeyOf(const PairKey& key) { return key; }
+};
 
 enum class Call { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
 
@@ -123,6 +148,8 @@ struct PhysicsWorld::Impl {
         gCalculateCombinedFrictionCallback = &AverageFriction;
         gCalculateCombinedRestitutionCallback = &AverageRestitution;
         world.setGravity(ToBullet(kGravity));
+        // Sleeping bodies keep their boxes; whatever moves one outside a step updates it.
+        world.setForceUpdateAllAabbs(false);
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
 
@@ -135,10 +162,13 @@ struct PhysicsWorld::Impl {
     void Teleport(Rigidbody& body);
     void PrepareStep(Rigidbody& body);
     void FinishStep(Rigidbody& body);
-    std::vector<PendingCall> CollectCalls();
+    void Rescale(Rigidbody& body);
+    void Rescale(Collider::Standalone& standalone, const Transform& transform);
+    void CollectTouches();
+    void CollectCalls();
     Vector3 StepVelocity(const Collider& collider) const;
-    void AddCalls(std::vector<PendingCall>& calls, const Touch& touch, bool entering, bool leaving) const;
-    static void Deliver(const std::vector<PendingCall>& calls);
+    void AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving);
+    void Deliver();
 
     LayerSettings layers;
     PairFilter filter{layers};
@@ -151,14 +181,20 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;     // in the world, in joining order
     std::vector<Collider*> colliders;   // in the world, in joining order
     std::uint64_t nextSerial = 1;
-    std::map<PairKey, Touch> touches;   // after the last step
+    Touches touches;  // after the last step
+    Touches found, manifolds;  // after this one: by collider pair, and as Bullet lists them
+    std::vector<PendingCall> calls;
+    std::vector<GameObject*> rebuild;
     double lastStepTime = 0.0;
     bool matrixChanged = false;
+    bool aabbsStale = false;  // bodies moved in a step since Bullet last updated the boxes
+    PhysicsStats stats;
 };
 
 // ---- Membership -------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::Rebuild(GameObject& object) {
+    ++stats.rebuilds;
     Rigidbody* body = object.GetComponent<Rigidbody>();
     if (body && !body->body_) body = nullptr;  // outside the world: its colliders are static
     const auto objectColliders = object.GetComponents<Collider>();
@@ -238,39 +274,60 @@ void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
         rigid.setMassProps(body.mass(), state.shape->LocalInertia(body.mass()));  // clears the static flag
     }
     rigid.updateInertiaTensor();
-    world.addRigidBody(&rigid);
-    state.inBullet = true;
     // A rebuilt body wakes, so that its contacts are found again at the next step.
     rigid.forceActivationState(body.isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rigid.setDeactivationTime(0.0f);
+    // Nothing can touch a kinematic body without a shape: Bullet need not know it.
+    if (body.isKinematic() && state.entry.colliders.empty()) return;
+    world.addRigidBody(&rigid);
+    state.inBullet = true;
+}
+
+void PhysicsWorld::Impl::Rescale(Rigidbody& body) {
+    Rigidbody::Body& state = *body.body_;
+    btRigidBody& rigid = *state.rigid;
+    state.shape->Rescale(state.entry.colliders, body.transform().lossyScale());
+    if (!body.isKinematic()) rigid.setMassProps(body.mass(), state.shape->LocalInertia(body.mass()));
+    rigid.updateInertiaTensor();
+    if (!state.inBullet) return;
+    rigid.activate(true);
+    world.updateSingleAabb(&rigid);
+}
+
+void PhysicsWorld::Impl::Rescale(Collider::Standalone& standalone, const Transform& transform) {
+    standalone.shape->Rescale(standalone.entry.colliders, transform.lossyScale());
+    world.updateSingleAabb(&standalone.object);
 }
 
 // ---- The step ---------------------------------------------------------------------------------
 
-// Brings Bullet up to date with transforms that code changed: scale rebuilds shapes, a pose
-// teleports the body or moves the static collider.
+// Brings Bullet up to date with transforms that code changed: scale remakes shapes in place, a
+// pose teleports the body or moves the static collider; a changed layer matrix rebuilds all.
 void PhysicsWorld::Impl::SyncTransforms() {
-    // In order of first mention, so that Bullet sees the same sequence of changes every run.
-    std::vector<GameObject*> rebuild;
-    auto mark = [&rebuild](GameObject& object) {
-        if (std::find(rebuild.begin(), rebuild.end(), &object) == rebuild.end()) rebuild.push_back(&object);
-    };
+    if (matrixChanged) {
+        // In order of first mention, so that Bullet sees the same sequence of changes every run.
+        rebuild.clear();
+        auto mark = [this](GameObject& object) {
+            if (std::find(rebuild.begin(), rebuild.end(), &object) == rebuild.end()) rebuild.push_back(&object);
+        };
+        for (Rigidbody* body : bodies) mark(body->gameObject());
+        for (Collider* collider : colliders) mark(collider->gameObject());
+        matrixChanged = false;
+        for (GameObject* object : rebuild) Rebuild(*object);
+    }
+
     auto rescaled = [](const Transform& transform, std::uint64_t version, const CompoundShape& shape) {
         return transform.version() != version && transform.lossyScale() != shape.scale;
     };
     for (Rigidbody* body : bodies) {
-        if (matrixChanged || rescaled(body->transform(), body->body_->version, *body->body_->shape)) {
-            mark(body->gameObject());
-        }
+        if (rescaled(body->transform(), body->body_->version, *body->body_->shape)) Rescale(*body);
     }
     for (Collider* collider : colliders) {
-        const Collider::Standalone* standalone = collider->standalone_.get();
-        if (matrixChanged || (standalone && rescaled(collider->transform(), standalone->version, *standalone->shape))) {
-            mark(collider->gameObject());
+        Collider::Standalone* standalone = collider->standalone_.get();
+        if (standalone && rescaled(collider->transform(), standalone->version, *standalone->shape)) {
+            Rescale(*standalone, collider->transform());
         }
     }
-    matrixChanged = false;
-    for (GameObject* object : rebuild) Rebuild(*object);
 
     for (Rigidbody* body : bodies) {
         if (body->transform().version() != body->body_->version) Teleport(*body);
@@ -294,7 +351,7 @@ void PhysicsWorld::Impl::Teleport(Rigidbody& body) {
     state.rigid->setInterpolationWorldTransform(ToBullet(pose));
     state.rigid->updateInertiaTensor();
     state.rigid->activate(true);
-    world.updateSingleAabb(state.rigid.get());
+    if (state.inBullet) world.updateSingleAabb(state.rigid.get());
     state.previous = state.current = pose;
     state.version = body.transform().version();
 }
@@ -302,6 +359,7 @@ void PhysicsWorld::Impl::Teleport(Rigidbody& body) {
 void PhysicsWorld::Impl::PrepareStep(Rigidbody& body) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
+    state.awake = rigid.isActive();
     state.previous = state.current;
     state.stepVelocity = FromBullet(rigid.getLinearVelocity());
     state.movedThisStep = body.movePosition_ || body.moveRotation_;
@@ -326,7 +384,11 @@ void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
         state.stepVelocity = FromBullet(rigid.getLinearVelocity());
         if (!state.movedThisStep) return;
     } else {
-        if (!rigid.isActive()) return;
+        if (!rigid.isActive()) {
+            // Bullet boxed it before its last move; asleep, it gets no newer box by itself.
+            if (state.awake && state.inBullet) world.updateSingleAabb(&rigid);
+            return;
+        }
         const btScalar spin = rigid.getAngularVelocity().length();
         if (spin > body.maxAngularVelocity()) {
             rigid.setAngularVelocity(rigid.getAngularVelocity() * (body.maxAngularVelocity() / spin));
@@ -344,8 +406,8 @@ Vector3 PhysicsWorld::Impl::StepVelocity(const Collider& collider) const {
     return body ? body->body_->stepVelocity : Vector3{0.0f};
 }
 
-std::vector<PendingCall> PhysicsWorld::Impl::CollectCalls() {
-    std::map<PairKey, Touch> now;
+void PhysicsWorld::Impl::CollectTouches() {
+    manifolds.Clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         if (manifold->getNumContacts() == 0) continue;
@@ -356,32 +418,59 @@ std::vector<PendingCall> PhysicsWorld::Impl::CollectCalls() {
         Collider* collider1 = entry1.ColliderAt(first.m_index1);
         if (!collider0 || !collider1) continue;
         const bool swapped = collider1->serial_ < collider0->serial_;
-        Touch& touch = now[swapped ? PairKey{collider1->serial_, collider0->serial_}
-                                   : PairKey{collider0->serial_, collider1->serial_}];
+        Touch& touch = manifolds.touches.emplace_back();
+        touch.key = swapped ? PairKey{collider1->serial_, collider0->serial_}
+                            : PairKey{collider0->serial_, collider1->serial_};
         touch.a = swapped ? collider1 : collider0;
         touch.b = swapped ? collider0 : collider1;
         touch.trigger = entry0.trigger || entry1.trigger;
+        touch.firstContact = manifolds.contacts.size();
+        touch.contactCount = static_cast<std::size_t>(manifold->getNumContacts());
         // Bullet's normal points out of body 1 towards body 0.
         const float towardsA = swapped ? -1.0f : 1.0f;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
-            touch.contacts.push_back({FromBullet(point.getPositionWorldOnB()),
-                                      FromBullet(point.m_normalWorldOnB) * towardsA, point.getDistance()});
+            manifolds.contacts.push_back({FromBullet(point.getPositionWorldOnB()),
+                                          FromBullet(point.m_normalWorldOnB) * towardsA, point.getDistance()});
         }
     }
 
-    std::vector<PendingCall> calls;
-    for (const auto& [key, touch] : now) AddCalls(calls, touch, !touches.contains(key), false);
-    for (const auto& [key, touch] : touches) {
-        if (!now.contains(key)) AddCalls(calls, touch, false, true);
+    // By pair, the manifolds of one pair of colliders made one touch, in manifold order.
+    std::stable_sort(manifolds.touches.begin(), manifolds.touches.end(),
+                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    found.Clear();
+    for (const Touch& touch : manifolds.touches) {
+        if (found.touches.empty() || found.touches.back().key != touch.key) {
+            found.touches.push_back(touch);
+            found.touches.back().firstContact = found.contacts.size();
+            found.touches.back().contactCount = 0;
+        }
+        const std::span<const ContactPoint> contacts = manifolds.ContactsOf(touch);
+        found.contacts.insert(found.contacts.end(), contacts.begin(), contacts.end());
+        found.touches.back().contactCount += contacts.size();
     }
-    touches = std::move(now);
-    return calls;
 }
 
+void PhysicsWorld::Impl::CollectCalls() {
+    CollectTouches();
+    calls.clear();
+    for (const Touch& touch : found.touches) AddCalls(found, touch, !touches.Contains(touch.key), false);
+    for (const Touch& touch : touches.touches) {
+        if (!found.Contains(touch.key)) AddCalls(touches, touch, false, true);
+    }
+    std::swap(touches, found);
+}
+
+namespace {
+// Stays come every step for every pair that touches: only behaviours that handle them get them.
+bool WantsStay(const GameObject& object) {
+    return std::any_of(object.behaviours().begin(), object.behaviours().end(),
+                       [](const Behaviour* b) { return b->handlesCollisionStay(); });
+}
+}  // namespace
+
 // The calls of one touch, to `a`'s object and to `b`'s.
-void PhysicsWorld::Impl::AddCalls(std::vector<PendingCall>& calls, const Touch& touch, bool entering,
-                                  bool leaving) const {
+void PhysicsWorld::Impl::AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving) {
     if (touch.trigger) {
         if (!entering && !leaving) return;
         const Call call = entering ? Call::TriggerEnter : Call::TriggerExit;
@@ -391,10 +480,12 @@ void PhysicsWorld::Impl::AddCalls(std::vector<PendingCall>& calls, const Touch& 
     }
     const Call call = entering ? Call::CollisionEnter : (leaving ? Call::CollisionExit : Call::CollisionStay);
     auto seenBy = [&](Collider& self, Collider& other, float flip) {
+        if (call == Call::CollisionStay && !WantsStay(self.gameObject())) return;
         Collision collision{&other, &other.gameObject(), other.attachedRigidbody(), {},
                             StepVelocity(other) - StepVelocity(self)};
         if (!leaving) {
-            collision.contacts = touch.contacts;
+            const std::span<const ContactPoint> contacts = from.ContactsOf(touch);
+            collision.contacts.assign(contacts.begin(), contacts.end());
             for (ContactPoint& contact : collision.contacts) contact.normal *= flip;
         }
         calls.push_back({call, self.gameObject(), other, std::move(collision)});
@@ -403,7 +494,7 @@ void PhysicsWorld::Impl::AddCalls(std::vector<PendingCall>& calls, const Touch& 
     seenBy(*touch.b, *touch.a, -1.0f);
 }
 
-void PhysicsWorld::Impl::Deliver(const std::vector<PendingCall>& calls) {
+void PhysicsWorld::Impl::Deliver() {
     for (const PendingCall& pending : calls) {
         GameObject* receiver = pending.receiver.get();
         Collider* other = pending.other.get();
@@ -413,7 +504,9 @@ void PhysicsWorld::Impl::Deliver(const std::vector<PendingCall>& calls) {
             if (!behaviour->awoken() || !behaviour->isActiveAndEnabled()) continue;
             switch (pending.call) {
                 case Call::CollisionEnter: behaviour->OnCollisionEnter(pending.collision); break;
-                case Call::CollisionStay: behaviour->OnCollisionStay(pending.collision); break;
+                case Call::CollisionStay:
+                    if (behaviour->handlesCollisionStay()) behaviour->OnCollisionStay(pending.collision);
+                    break;
                 case Call::CollisionExit: behaviour->OnCollisionExit(pending.collision); break;
                 case Call::TriggerEnter: behaviour->OnTriggerEnter(*other); break;
                 case Call::TriggerExit: behaviour->OnTriggerExit(*other); break;
@@ -439,9 +532,12 @@ void PhysicsWorld::FixedStep() {
         }
     }
     w.world.stepSimulation(kStep, 0, kStep);
+    w.aabbsStale = true;
     for (Rigidbody* body : w.bodies) w.FinishStep(*body);
     w.lastStepTime = Time::timeAsDouble();
-    Impl::Deliver(w.CollectCalls());
+    ++w.stats.steps;
+    w.CollectCalls();
+    w.Deliver();
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {
@@ -465,8 +561,12 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
     const Vector3 direction = Normalized(ray.direction);
     const float length = std::min(maxDistance, kLongestRay);
     if (direction == Vector3{0.0f} || !(length > 0.0f)) return false;
+    ++impl_->stats.rays;
     impl_->SyncTransforms();
-    impl_->world.updateAabbs();
+    if (impl_->aabbsStale) {
+        impl_->world.updateAabbs();
+        impl_->aabbsStale = false;
+    }
 
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.origin + direction * length);
@@ -482,6 +582,12 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
     hit.rigidbody = entry.body;
     hit.gameObject = entry.object;
     return true;
+}
+
+PhysicsStats PhysicsWorld::stats() const {
+    PhysicsStats stats = impl_->stats;
+    stats.bodies = impl_->world.getNumCollisionObjects();
+    return stats;
 }
 
 float PhysicsWorld::InterpolationAlpha() const {
@@ -532,9 +638,7 @@ void PhysicsWorld::Leave(Collider& collider) {
     if (!collider.inWorld_) return;
     collider.inWorld_ = false;
     std::erase(impl_->colliders, &collider);
-    std::erase_if(impl_->touches, [&](const auto& entry) {
-        return entry.second.a == &collider || entry.second.b == &collider;
-    });
+    std::erase_if(impl_->touches.touches, [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
     impl_->Rebuild(collider.gameObject());
 }
 

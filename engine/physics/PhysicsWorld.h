@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,14 @@ class Rigidbody;
 class Scene;
 struct Ray;
 struct RaycastHit;
+
+// What the world has done so far, for reports and benchmarks.
+struct PhysicsStats {
+    int bodies = 0;               // collision objects in Bullet now
+    std::uint64_t steps = 0;
+    std::uint64_t rebuilds = 0;   // objects whose Bullet side was made anew
+    std::uint64_t rays = 0;
+};
 
 // The scene's rigid-body world on Bullet: one step of exactly Time::kFixedDeltaTime per fixed
 // step, then contact and trigger calls. Calls are collected after the step and delivered to the
@@ -44,6 +53,8 @@ public:
     // How far the frame's time is past the last step, in steps (0 to 1): the alpha for
     // Rigidbody::InterpolatedPose.
     float InterpolationAlpha() const;
+
+    PhysicsStats stats() const;
 
 private:
     friend class Rigidbody;
