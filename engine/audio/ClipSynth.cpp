@@ -140,15 +140,28 @@ std::vector<std::int16_t> Quantize(const Recipe& recipe, const std::vector<float
     }
     return pcm;
 }
-}  // namespace
 
-AudioClip ClipSynth::Render(const std::string& name, const nlohmann::json& json) {
-    Recipe recipe;
+// What Render's mix comes to, without rendering it.
+std::size_t ClipFrames(const Recipe& recipe) {
+    if (recipe.music) return Frames(LoopBeats(recipe) * 60.0 / recipe.tempo);
+    std::size_t frames = 0;
+    for (const Layer& layer : recipe.layers) {
+        const Envelope& e = layer.envelope;
+        const std::size_t voice = Frames(e.attack + e.decay + e.hold + e.release) + (layer.echo ? layer.echo->TailFrames() : 0);
+        frames = std::max(frames, Frames(layer.offset) + voice);
+    }
+    return frames + (recipe.echo ? recipe.echo->TailFrames() : 0);
+}
+
+Recipe Parse(const std::string& name, const nlohmann::json& json) {
     try {
-        recipe = ParseRecipe(json);
+        return ParseRecipe(json);
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument("clip '" + name + "': " + e.what());
     }
+}
+
+std::vector<std::int16_t> RenderSamples(const Recipe& recipe) {
     MixBuffer mix(recipe.channels);
     if (recipe.music) {
         MixMusic(recipe, mix);
@@ -157,7 +170,21 @@ AudioClip ClipSynth::Render(const std::string& name, const nlohmann::json& json)
     }
     if (recipe.echo) ApplyEcho(mix.samples(), recipe.channels, *recipe.echo);
     if (recipe.music) mix.FoldInto(Frames(LoopBeats(recipe) * 60.0 / recipe.tempo));
-    return AudioClip(name, recipe.channels, Quantize(recipe, mix.samples()));
+    return Quantize(recipe, mix.samples());
+}
+}  // namespace
+
+AudioClip ClipSynth::Render(const std::string& name, const nlohmann::json& json) {
+    const Recipe recipe = Parse(name, json);
+    return AudioClip(name, recipe.channels, RenderSamples(recipe));
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Prepare(const std::string& name, const nlohmann::json& json) {
+    Recipe recipe = Parse(name, json);
+    const std::size_t frames = ClipFrames(recipe);
+    const int channels = recipe.channels;
+    return std::make_shared<const AudioClip>(name, channels, frames,
+                                             [recipe = std::move(recipe)] { return RenderSamples(recipe); });
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,8 @@ class ClipSynth {
 public:
     // Throws std::invalid_argument naming the clip and the faulty field when the recipe is not valid.
     static AudioClip Render(const std::string& name, const nlohmann::json& recipe);
+    // The same clip, checked and timed now but rendered on its first play.
+    static std::shared_ptr<const AudioClip> Prepare(const std::string& name, const nlohmann::json& recipe);
 };
 
 }  // namespace engine

@@ -115,11 +115,16 @@ double Echo::Tail() const {
     return delay * repeats;
 }
 
+std::size_t Echo::TailFrames() const {
+    if (std::lround(delay * kSampleRate) == 0) return 0;
+    return static_cast<std::size_t>(std::ceil(Tail() * kSampleRate));
+}
+
 void ApplyEcho(std::vector<float>& samples, int channels, const Echo& echo) {
     const auto width = static_cast<std::size_t>(channels);
     const auto lag = static_cast<std::size_t>(std::lround(echo.delay * kSampleRate)) * width;
     if (lag == 0) return;
-    samples.resize(samples.size() + static_cast<std::size_t>(std::ceil(echo.Tail() * kSampleRate)) * width, 0.0f);
+    samples.resize(samples.size() + echo.TailFrames() * width, 0.0f);
     std::vector<float> wet(samples.size(), 0.0f);
     for (std::size_t i = lag; i < samples.size(); ++i) {
         wet[i] = samples[i - lag] + static_cast<float>(echo.feedback) * wet[i - lag];

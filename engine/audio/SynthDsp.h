@@ -59,6 +59,8 @@ struct Echo {
 
     // Seconds the repeats ring on after the dry sound ends.
     double Tail() const;
+    // Frames the echo adds after the end of what it repeats.
+    std::size_t TailFrames() const;
 };
 
 // Adds the repeats to interleaved samples, growing the buffer by the tail.

@@ -36,7 +36,7 @@ void from_json(const nlohmann::json& json, SoundData& data) {
     data.m_clip.clear();
     for (const auto& recipe : json.at("m_clip")) {
         const std::string name = data.m_ID + "#" + std::to_string(data.m_clip.size());
-        data.m_clip.push_back(std::make_shared<const engine::AudioClip>(engine::ClipSynth::Render(name, recipe)));
+        data.m_clip.push_back(engine::ClipSynth::Prepare(name, recipe));
     }
 }
 

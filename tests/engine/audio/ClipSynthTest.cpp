@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/audio/SynthRecipe.h"
@@ -231,3 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
                               "beats must be a number above 0"}));
 
 }  // namespace
+
+// A prepared clip knows its length before it renders, so a silent run never renders: every
+// recipe the game ships, sounds and music, must promise the length its rendering has.
+TEST(ClipSynth, PreparedClipsTimeThemselvesAsTheirRenderingsAndRenderOnFirstUse) {
+    std::ifstream file(MOSAIC_SOURCE_DIR "/assets/resources/SoundTable.json");
+    const json table = json::parse(file);
+    int recipes = 0;
+    for (const json& sound : table.at("m_dataArray")) {
+        for (const json& recipe : sound.at("m_clip")) {
+            const std::string name = sound.at("m_ID").get<std::string>();
+            const auto prepared = ClipSynth::Prepare(name, recipe);
+            const AudioClip rendered = ClipSynth::Render(name, recipe);
+            EXPECT_FALSE(prepared->rendered()) << name;
+            EXPECT_EQ(prepared->frames(), rendered.frames()) << name;
+            EXPECT_EQ(prepared->samples(), rendered.samples()) << name;
+            EXPECT_TRUE(prepared->rendered()) << name;
+            ++recipes;
+        }
+    }
+    EXPECT_GT(recipes, 10);
+}
+
+TEST(ClipSynth, PreparingABadRecipeFailsAtOnce) {
+    EXPECT_THROW(ClipSynth::Prepare("bad", json::parse(R"({"layers": [{"tone": "sine"}], "channels": 3})")),
+                 std::invalid_argument);
+}
