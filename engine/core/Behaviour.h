@@ -46,14 +46,17 @@ public:
     virtual void OnPointerDown(const PointerEventData& /*data*/) {}
     virtual void OnPointerUp(const PointerEventData& /*data*/) {}
     virtual void OnPointerClick(const PointerEventData& /*data*/) {}
-    virtual void OnPointerEnter(const PointerEventData& /*data*/) {}
-    virtual void OnPointerExit(const PointerEventData& /*data*/) {}
+    // The pointer system looks for what is under a free pointer only while the object there
+    // listens: these defaults mark a behaviour as not listening.
+    virtual void OnPointerEnter(const PointerEventData& /*data*/) { handlesPointerHover_ = false; }
+    virtual void OnPointerExit(const PointerEventData& /*data*/) { handlesPointerHover_ = false; }
     // Drag notifications of UI panels (pointer moved while pressed on this element).
     virtual void OnDrag(const PointerEventData& /*data*/) {}
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool handlesCollisionStay() const { return handlesCollisionStay_; }
+    bool handlesPointerHover() const { return handlesPointerHover_; }
 
 private:
     friend class GameObject;
@@ -64,6 +67,7 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool handlesCollisionStay_ = true;  // until the default handler runs
+    bool handlesPointerHover_ = true;   // likewise
 };
 
 }  // namespace engine

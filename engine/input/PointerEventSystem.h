@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -18,6 +19,11 @@ class Scene;
 // the object pressed wherever the pointer is, and a click follows when it is released over that
 // same object; moves while pressed are drags of it; enter and exit follow the target under the
 // pointer as it moves. Every active and enabled behaviour of the object gets the hook.
+//
+// What is under the pointer is looked up once per frame and position, at the frame's last move
+// (or at a press or release). While no button is down and the object under the pointer does not
+// listen for enter and exit, moves look nothing up, as a finger hovers over nothing; the next
+// press finds its target.
 class PointerEventSystem : public Service {
 public:
     static constexpr float kMaxRayDistance = 1000.0f;
@@ -43,7 +49,11 @@ private:
     };
     Press& PressOf(PointerButton button) { return presses_[static_cast<std::size_t>(button)]; }
     PointerEventData Data(PointerButton button) const;
-    void MoveTo(Vector2 position);
+    void MoveTo(Vector2 position, bool lastOfFrame);
+    // The target at the pointer's position: at most one lookup per frame and position.
+    GameObject* TargetHere();
+    void Hover(GameObject* target);
+    bool AnyHeld() const;
     void Down(PointerButton button);
     void Up(PointerButton button);
 
@@ -52,6 +62,11 @@ private:
     Vector2 position_{0.0f};
     Vector2 delta_{0.0f};
     Ref<GameObject> hovered_;
+    struct Lookup {
+        std::int64_t frame = -1;
+        Vector2 position{0.0f};
+        Ref<GameObject> target;
+    } lookup_;
     std::array<Press, static_cast<std::size_t>(PointerButton::Count)> presses_;
 };
 

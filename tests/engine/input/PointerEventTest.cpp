@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerEventSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -123,6 +125,41 @@ TEST_F(PointerEvents, ColliderOnTheIgnoreRaycastLayerIsNotHit) {
     script.Tap(kOnBox);
     Run();
     EXPECT_TRUE(boxEvents->events.empty());
+}
+
+std::uint64_t Rays(Scene& scene) { return scene.GetService<PhysicsWorld>().stats().rays; }
+
+TEST_F(PointerEvents, EachFrameLooksUpWhatIsUnderThePointerAtMostOnce) {
+    script.Tap(kOnBox).Drag(kOnBox, kOffBox, 3);
+    Run();
+    // One a frame: the tap's press and release, then the drag's press, three moves and release.
+    EXPECT_EQ(Rays(scene), 7u);
+    EXPECT_EQ(boxEvents->events, (Events{"enter", "down", "up", "click", "down", "exit", "drag", "drag", "drag", "up"}));
+}
+
+// Presses only: the box does not listen for enter and exit.
+class PressRecorder : public Behaviour {
+public:
+    int downs = 0;
+    void OnPointerDown(const PointerEventData&) override { ++downs; }
+};
+
+TEST_F(PointerEvents, AFreePointerLooksNothingUpOverWhatDoesNotListenForHover) {
+    GameObject& other = scene.CreateObject("Other");
+    other.transform().SetPosition({0, 5, 0});
+    other.AddComponent<BoxCollider>().SetSize(Vector3{2.0f});
+    auto& presses = other.AddComponent<PressRecorder>();
+    boxEvents->gameObject().SetActive(false);
+    script.Tap(kOffBox).MoveTo(kOnBox, 4).MoveTo(kOffBox, 4);
+    Run();
+    const std::uint64_t afterMoves = Rays(scene);
+    EXPECT_EQ(afterMoves, 1u);  // the tap's press: its release had nothing pressed
+
+    const Vector2 onOther = Camera::main()->WorldToScreenPoint({0, 5, 0});
+    script.MoveTo(onOther, 2).Tap(onOther);
+    Run();
+    EXPECT_EQ(presses.downs, 1);
+    EXPECT_EQ(Rays(scene), afterMoves + 2);
 }
 
 struct Cover {
