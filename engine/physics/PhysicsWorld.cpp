@@ -239,8 +239,11 @@ std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collide
     object.setFriction(collider.material().friction);
     object.setRestitution(collider.material().bounciness);
     object.setWorldTransform(body ? body->body_->rigid->getWorldTransform() : ToBullet(PoseOf(transform)));
-    // A trigger on a body is looked at every step, even against sleeping bodies.
+    // A trigger on a body is looked at every step, even against sleeping bodies. A solid static
+    // collider sleeps, as Bullet's own static bodies do, so that a sleeping body resting on it
+    // costs nothing; its contacts stay as they were until the body wakes.
     if (body) object.forceActivationState(DISABLE_DEACTIVATION);
+    if (!body && !collider.isTrigger()) object.forceActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&object);
     return standalone;
 }

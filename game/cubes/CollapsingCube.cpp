@@ -1,9 +1,12 @@
 #include "game/cubes/CollapsingCube.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,6 +19,12 @@ constexpr float kSpin = 60.0f;
 constexpr float kPieceEndScale = 0.03f;
 constexpr float kDestroyMargin = 0.2f;
 
+// What is left of a speed after `seconds` of drag applied step by step.
+float Kept(float drag, float seconds) {
+    const float perStep = std::max(0.0f, 1.0f - drag * engine::Time::kFixedDeltaTime);
+    return std::pow(perStep, seconds / engine::Time::kFixedDeltaTime);
+}
+
 }  // namespace
 
 void CollapsingCube::SetMaterial(std::shared_ptr<engine::Material> mat) {
@@ -26,17 +35,43 @@ void CollapsingCube::SetMaterial(std::shared_ptr<engine::Material> mat) {
 
 void CollapsingCube::Start() { StartRoutine(Collapse()); }
 
-engine::Routine CollapsingCube::Collapse() {
-    for (const auto& body : rb) {
+// A force for one step, and a torque for one step on a solid cube of the piece's size.
+void CollapsingCube::Kick() {
+    const float step = engine::Time::kFixedDeltaTime;
+    motions_.clear();
+    for (const auto& piece : pieceCube) {
         // Drawn one by one: the order of the draws is part of a seeded run.
         const float fx = engine::Random::Range(-kSpread, kSpread);
         const float fz = engine::Random::Range(-kSpread, kSpread);
         const float tx = engine::Random::Range(-kSpin, kSpin);
         const float ty = engine::Random::Range(-kSpin, kSpin);
         const float tz = engine::Random::Range(-kSpin, kSpin);
-        body->AddForce({fx, kLift, fz}, engine::ForceMode::Force);
-        body->AddTorque({tx, ty, tz}, engine::ForceMode::Force);
+        const float size = piece->transform().lossyScale().x;
+        const float inertia = pieceMass * size * size / 6.0f;
+        engine::Vector3 spin = engine::Vector3{tx, ty, tz} * (step / inertia);
+        if (const float speed = glm::length(spin); speed > pieceMaxSpin) spin *= pieceMaxSpin / speed;
+        motions_.push_back({engine::Vector3{fx, kLift, fz} * (step / pieceMass), spin});
     }
+}
+
+void CollapsingCube::Update() {
+    const float dt = engine::Time::deltaTime();
+    for (std::size_t i = 0; i < motions_.size() && i < pieceCube.size(); ++i) {
+        if (!pieceCube[i]) continue;
+        engine::Transform& piece = pieceCube[i]->transform();
+        Motion& motion = motions_[i];
+        piece.SetPosition(piece.position() + motion.velocity * dt);
+        const float angle = glm::length(motion.spin) * dt;
+        if (angle > 0.0f) {
+            piece.SetRotation(glm::angleAxis(angle, glm::normalize(motion.spin)) * piece.rotation());
+        }
+        motion.velocity *= Kept(pieceDrag, dt);
+        motion.spin *= Kept(pieceAngularDrag, dt);
+    }
+}
+
+engine::Routine CollapsingCube::Collapse() {
+    Kick();
     co_await engine::Wait{0.01f};
     for (const auto& piece : pieceCube) engine::Tweens::Scale(piece->transform(), kPieceEndScale, delayDestroy);
     engine::Scene::Current().Destroy(gameObject(), delayDestroy + kDestroyMargin);

@@ -37,7 +37,14 @@ void Coin::Jump() {
 
 // Once the coin flies its collider is off, so only landings ring.
 void Coin::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject->CompareTag("Ground")) Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
+    if (!collision.gameObject->CompareTag("Ground")) return;
+    Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
+    landed_ = true;
+}
+
+void Coin::FixedUpdate() {
+    if (!landed_ || rb->isKinematic() || rb->IsSleeping()) return;
+    if (glm::length(rb->velocity()) < restSpeed && glm::length(rb->angularVelocity()) < restSpeed) rb->Sleep();
 }
 
 void Coin::Update() {
@@ -47,6 +54,7 @@ void Coin::Update() {
 engine::Routine Coin::Moving(float delay) {
     co_await engine::Wait{delay};
     Controllers::Chest->AddItem();
+    landed_ = false;
     rb->SetKinematic(true);
     GetComponent<engine::Collider>()->SetEnabled(false);
 

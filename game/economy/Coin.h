@@ -10,7 +10,8 @@ class BezierSpline;
 class BezierWalker;
 
 // A coin dropped by a merge: it pops up and tumbles onto the board, lies there for a moment,
-// then flies along a fresh curve into the chest and adds one to the balance.
+// then flies along a fresh curve into the chest and adds one to the balance. A landed coin
+// that has come to rest sleeps, so lying coins cost the physics nothing.
 class Coin : public ItemBase {
 public:
     // Template values.
@@ -19,6 +20,7 @@ public:
     float powerFactor = 0.25f;       // scale of the pop-up force and torque
     float minY = 4.0f;               // world heights of the path's middle points
     float maxY = 6.0f;
+    float restSpeed = 0.25f;         // a landed coin this slow is put to sleep until its flight
 
     engine::Ref<BezierSpline> spline;
     engine::Ref<BezierWalker> bezierWalkerWith;
@@ -27,6 +29,7 @@ public:
     float angle = 0.0f;  // degrees per frame
 
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnDestroy() override;
 
@@ -37,6 +40,8 @@ protected:
 private:
     void Jump();
     engine::Routine Moving(float delay);
+
+    bool landed_ = false;  // has touched the ground and not yet flown
 };
 
 }  // namespace Korvane

@@ -54,6 +54,8 @@ GameObject& Volume(engine::Scene& scene, engine::Transform& parent, const char* 
 void SetUpLayers() {
     engine::Physics::SetLayerName(kPointerPlaneLayer, "PointerPlane");
     engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
+    engine::Physics::SetLayerName(kCoinsLayer, "Coins");
+    engine::Physics::IgnoreLayerCollision(kCoinsLayer, kCoinsLayer, true);
     for (int layer = 0; layer < 32; ++layer) {
         // The pointer plane only catches the carrying ray; merging cubes pass through everything.
         engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/Coin.h"
+#include "game/scene/BoardLayout.h"
 
 namespace Korvane {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kCoinDrag = 0.3f;
 constexpr float kCoinAngularDrag = 0.8f;
 constexpr engine::PhysicsMaterial kCoinSurface{0.5f, 0.35f};
 constexpr engine::Vector3 kCoinSize{0.42f, 0.42f, 0.07f};
+// Slower than this after touching the ground, a coin lies still until its flight.
+constexpr float kCoinRestSpeed = 0.25f;
 
 std::shared_ptr<engine::Material> Gold() {
     static const auto gold = [] {
@@ -36,13 +39,14 @@ std::shared_ptr<engine::Material> Gold() {
 
 void BuildCoinTemplate(engine::GameObject& root) {
     root.SetName("Coin");
+    root.SetLayer(BoardLayout::kCoinsLayer);
     root.transform().SetLocalScale(kCoinSize);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(kCoinMass);
     body.SetDrag(kCoinDrag);
     body.SetAngularDrag(kCoinAngularDrag);
     root.AddComponent<engine::BoxCollider>().SetMaterial(kCoinSurface);
-    root.AddComponent<Coin>();
+    root.AddComponent<Coin>().restSpeed = kCoinRestSpeed;
 
     engine::GameObject& face = root.scene().CreateObject("Face", &root.transform());
     // The cylinder's axis along the root's z: the coin's faces look along z.

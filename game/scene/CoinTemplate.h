@@ -10,7 +10,8 @@ namespace Korvane {
 inline constexpr const char* kCoinTemplateName = "Coin";
 
 // A gold coin a merge drops (an item of the reward table):
-//   root "Coin": Rigidbody (light, a little bouncy), BoxCollider the size of the coin, Coin
+//   root "Coin" on the coins' layer: Rigidbody (light, a little bouncy), BoxCollider the size
+//     of the coin, Coin
 //     "Face": MeshRenderer, a flat gold cylinder standing in the root's xy plane, so the coin's
 //     in-flight spin about its up axis turns it like a tossed coin
 void BuildCoinTemplate(engine::GameObject& root);

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,7 +13,6 @@
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/cubes/ObjectTapCatcher.h"
-#include "game/shared/Constants.h"
 
 namespace Korvane {
 namespace {
@@ -33,7 +31,8 @@ constexpr float kLabelMaxWidth = 0.78f;
 constexpr float kLabelOutline = 0.06f;
 
 // Pieces touch nothing (the merged cube appears right where they are), so instead of falling
-// through the floor they float apart without gravity and are slowed by drag while they shrink.
+// through the floor they float apart without gravity and are slowed by drag while they shrink:
+// plain moving meshes, no physics bodies.
 constexpr float kPieceSize = 0.5f;
 constexpr float kPieceMass = 1.0f;
 constexpr float kPieceDrag = 2.0f;
@@ -103,22 +102,16 @@ void BuildCubeTemplate(engine::GameObject& root) {
 void BuildCollapsingCubeTemplate(engine::GameObject& root) {
     root.SetName("CollapsingCube");
     auto& collapsing = root.AddComponent<CollapsingCube>();
-    const int layer = engine::Physics::NameToLayer(Constants::LayerCubesMergerName);
+    collapsing.pieceMass = kPieceMass;
+    collapsing.pieceDrag = kPieceDrag;
+    collapsing.pieceAngularDrag = kPieceAngularDrag;
     for (float x : {-0.25f, 0.25f}) {
         for (float y : {-0.25f, 0.25f}) {
             for (float z : {-0.25f, 0.25f}) {
                 engine::GameObject& piece = Child(root, "Piece");
-                piece.SetLayer(layer);
                 piece.transform().SetLocalPosition({x, y, z});
                 piece.transform().SetLocalScale(engine::Vector3{kPieceSize});
                 collapsing.pieceCube.emplace_back(AddRoundedBody(piece));
-                piece.AddComponent<engine::BoxCollider>();
-                auto& body = piece.AddComponent<engine::Rigidbody>();
-                body.SetMass(kPieceMass);
-                body.SetDrag(kPieceDrag);
-                body.SetAngularDrag(kPieceAngularDrag);
-                body.SetUseGravity(false);
-                collapsing.rb.emplace_back(body);
             }
         }
     }

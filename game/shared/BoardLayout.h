@@ -14,6 +14,7 @@ inline constexpr float kWallThickness = 0.35f;
 // Physics layers the scene names.
 inline constexpr int kPointerPlaneLayer = 8;
 inline constexpr int kCubesMergerLayer = 9;
+inline constexpr int kCoinsLayer = 10;  // coins land on the board and the cubes, never on each other
 
 // The cubes come in at the door in the far wall, above the cubes that may rest against it, so
 // nothing can ever get behind the wall.
