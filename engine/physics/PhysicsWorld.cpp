@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -525,6 +526,7 @@ PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep() {
+    const auto started = std::chrono::steady_clock::now();
     Impl& w = *impl_;
     w.SyncTransforms();
     for (Rigidbody* body : w.bodies) w.PrepareStep(*body);
@@ -539,8 +541,10 @@ void PhysicsWorld::FixedStep() {
     for (Rigidbody* body : w.bodies) w.FinishStep(*body);
     w.lastStepTime = Time::timeAsDouble();
     ++w.stats.steps;
+    w.stats.bodiesPeak = std::max(w.stats.bodiesPeak, w.world.getNumCollisionObjects());
     w.CollectCalls();
     w.Deliver();
+    w.stats.stepWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {

@@ -18,9 +18,11 @@ struct RaycastHit;
 // What the world has done so far, for reports and benchmarks.
 struct PhysicsStats {
     int bodies = 0;               // collision objects in Bullet now
+    int bodiesPeak = 0;           // the most there were at the end of a step
     std::uint64_t steps = 0;
     std::uint64_t rebuilds = 0;   // objects whose Bullet side was made anew
     std::uint64_t rays = 0;
+    double stepWallSeconds = 0.0;  // wall time spent in steps, contact calls included
 };
 
 // The scene's rigid-body world on Bullet: one step of exactly Time::kFixedDeltaTime per fixed

@@ -44,7 +44,10 @@ void Coin::OnCollisionEnter(const engine::Collision& collision) {
 
 void Coin::FixedUpdate() {
     if (!landed_ || rb->isKinematic() || rb->IsSleeping()) return;
-    if (glm::length(rb->velocity()) < restSpeed && glm::length(rb->angularVelocity()) < restSpeed) rb->Sleep();
+    if (glm::length(rb->velocity()) >= restSpeed || glm::length(rb->angularVelocity()) >= restSpin) return;
+    // Cubes pushing past would wake it again: lying, it leaves them alone.
+    if (restingLayer >= 0) gameObject().SetLayer(restingLayer);
+    rb->Sleep();
 }
 
 void Coin::Update() {

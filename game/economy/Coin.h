@@ -20,7 +20,10 @@ public:
     float powerFactor = 0.25f;       // scale of the pop-up force and torque
     float minY = 4.0f;               // world heights of the path's middle points
     float maxY = 6.0f;
-    float restSpeed = 0.25f;         // a landed coin this slow is put to sleep until its flight
+    // A landed coin this slow (units and radians per second) is put to sleep until its flight.
+    float restSpeed = 0.25f;
+    float restSpin = 2.0f;
+    int restingLayer = -1;  // the physics layer of a coin at rest, if it changes
 
     engine::Ref<BezierSpline> spline;
     engine::Ref<BezierWalker> bezierWalkerWith;

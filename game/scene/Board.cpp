@@ -38,7 +38,10 @@ GameObject& Block(engine::Scene& scene, engine::Transform& parent, const char* n
     block.transform().SetLocalPosition(center);
     block.transform().SetLocalScale(size);
     block.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube), material);
-    if (solid) block.AddComponent<engine::BoxCollider>();
+    if (solid) {
+        block.SetLayer(kBoardLayer);
+        block.AddComponent<engine::BoxCollider>();
+    }
     return block;
 }
 
@@ -54,9 +57,12 @@ GameObject& Volume(engine::Scene& scene, engine::Transform& parent, const char* 
 void SetUpLayers() {
     engine::Physics::SetLayerName(kPointerPlaneLayer, "PointerPlane");
     engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
+    engine::Physics::SetLayerName(kBoardLayer, "Board");
     engine::Physics::SetLayerName(kCoinsLayer, "Coins");
+    engine::Physics::SetLayerName(kRestingCoinsLayer, "RestingCoins");
     engine::Physics::IgnoreLayerCollision(kCoinsLayer, kCoinsLayer, true);
     for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics::IgnoreLayerCollision(kRestingCoinsLayer, layer, layer != kBoardLayer);
         // The pointer plane only catches the carrying ray; merging cubes pass through everything.
         engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);
         engine::Physics::IgnoreLayerCollision(kCubesMergerLayer, layer, true);

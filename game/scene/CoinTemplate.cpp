@@ -22,8 +22,10 @@ constexpr float kCoinDrag = 0.3f;
 constexpr float kCoinAngularDrag = 0.8f;
 constexpr engine::PhysicsMaterial kCoinSurface{0.5f, 0.35f};
 constexpr engine::Vector3 kCoinSize{0.42f, 0.42f, 0.07f};
-// Slower than this after touching the ground, a coin lies still until its flight.
+// Slower than this after touching the ground, a coin lies still until its flight: a slow turn
+// on its face stops without being missed.
 constexpr float kCoinRestSpeed = 0.25f;
+constexpr float kCoinRestSpin = 2.0f;
 
 std::shared_ptr<engine::Material> Gold() {
     static const auto gold = [] {
@@ -46,7 +48,10 @@ void BuildCoinTemplate(engine::GameObject& root) {
     body.SetDrag(kCoinDrag);
     body.SetAngularDrag(kCoinAngularDrag);
     root.AddComponent<engine::BoxCollider>().SetMaterial(kCoinSurface);
-    root.AddComponent<Coin>().restSpeed = kCoinRestSpeed;
+    auto& coin = root.AddComponent<Coin>();
+    coin.restSpeed = kCoinRestSpeed;
+    coin.restSpin = kCoinRestSpin;
+    coin.restingLayer = BoardLayout::kRestingCoinsLayer;
 
     engine::GameObject& face = root.scene().CreateObject("Face", &root.transform());
     // The cylinder's axis along the root's z: the coin's faces look along z.

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "game/board/Level.h"
@@ -145,6 +146,11 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     report["saved"] = saveTime.has_value() && saveTime != saveTimeAtStart_;
     AddCoinsTally(scene, report);
     observer_.AddToReport(report);
+    const engine::PhysicsStats physics = scene.GetService<engine::PhysicsWorld>().stats();
+    report["bodies_peak"] = physics.bodiesPeak;
+    report["rays"] = physics.rays;
+    // Wall time, so it differs between runs: for reading, not for comparing reports.
+    report["physics_ms_per_step"] = physics.steps ? physics.stepWallSeconds * 1000.0 / static_cast<double>(physics.steps) : 0.0;
     if (bot_) {
         report["bot"] = {{"pairs_tried", bot_->pairsTried()}, {"drops", bot_->drops()}, {"box_taps", bot_->boxTaps()}};
     }

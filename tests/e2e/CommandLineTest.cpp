@@ -14,13 +14,15 @@ TEST(CommandLine, ShortHeadlessRunReportsOnStandardOutput) {
     const auto report = nlohmann::json::parse(run.out);
     for (const char* key : {"frames", "game_seconds", "wall_seconds", "seed", "score", "merges", "record", "coins",
                             "fire_number", "sessions", "multiplier", "game_state", "tutorial", "cubes_on_board",
-                            "cubes_lost", "board", "mosaic", "saved", "resources"}) {
+                            "cubes_lost", "board", "mosaic", "saved", "resources", "bodies_peak",
+                            "physics_ms_per_step", "rays"}) {
         EXPECT_TRUE(report.contains(key)) << key;
     }
     EXPECT_EQ(report["frames"], 1800);
     // Run from the build folder, the game reads the source tree's assets.
     EXPECT_EQ(report["resources"], MOSAIC_SOURCE_DIR "/assets/resources");
     EXPECT_NEAR(report["game_seconds"].get<double>(), 30.0, 1e-6);
+    EXPECT_GT(report["bodies_peak"].get<int>(), 10);  // the board and the cubes that came in
 }
 
 TEST(CommandLine, BadArgumentsSayWhyInOneLineAndExit2) {

@@ -82,8 +82,10 @@ TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
 TEST(Session, SameSeedGivesTheSameRun) {
     json first = e2e::PlayHeadless(e2e::FreshDataDir("same-a"), 90, 11);
     json second = e2e::PlayHeadless(e2e::FreshDataDir("same-b"), 90, 11);
-    first.erase("wall_seconds");
-    second.erase("wall_seconds");
+    for (const char* wallClock : {"wall_seconds", "physics_ms_per_step"}) {
+        first.erase(wallClock);
+        second.erase(wallClock);
+    }
     EXPECT_EQ(first, second);
     EXPECT_GT(first["merges"].get<int>(), 0);
 }
