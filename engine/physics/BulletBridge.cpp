@@ -30,6 +30,11 @@ void CompoundShape::Rescale(const std::vector<Collider*>& colliders, Vector3 los
     compound.recalculateLocalAabb();
 }
 
+btCollisionShape* CompoundShape::root() {
+    const bool lone = children.size() == 1 && compound.getChildTransform(0).getOrigin().isZero();
+    return lone ? children.front().get() : &compound;
+}
+
 btVector3 CompoundShape::LocalInertia(float mass) const {
     if (children.empty()) return btVector3(1, 1, 1) * (mass / 6.0f);  // a unit cube's
     std::vector<btScalar> volumes;

@@ -41,10 +41,13 @@ inline const WorldEntry& EntryOf(const btCollisionObject* object) {
 struct CompoundShape {
     CompoundShape(const std::vector<Collider*>& colliders, Vector3 lossyScale);
     // Remakes the children at a new scale inside the same compound, so the collision object
-    // keeps its broadphase proxy and pairs.
+    // keeps its broadphase proxy and pairs; the object must take root() again.
     void Rescale(const std::vector<Collider*>& colliders, Vector3 lossyScale);
     // Of a body of `mass` spread over the children by volume, about the transform's origin.
     btVector3 LocalInertia(float mass) const;
+    // What the collision object holds: a lone centred child stands for itself, as Bullet's
+    // direct pairs (box against box) are much cheaper than compound against compound.
+    btCollisionShape* root();
 
     btCompoundShape compound;
     std::vector<std::unique_ptr<btCollisionShape>> children;

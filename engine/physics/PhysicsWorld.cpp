@@ -232,7 +232,7 @@ std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collide
     standalone->version = transform.version();
 
     btCollisionObject& object = standalone->object;
-    object.setCollisionShape(&standalone->shape->compound);
+    object.setCollisionShape(standalone->shape->root());
     object.setUserPointer(&standalone->entry);
     int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -254,7 +254,7 @@ void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
     btRigidBody& rigid = *state.rigid;
     state.entry = {&body.gameObject(), &body, false, std::move(solid)};
     state.shape = std::make_unique<CompoundShape>(state.entry.colliders, body.transform().lossyScale());
-    rigid.setCollisionShape(&state.shape->compound);
+    rigid.setCollisionShape(state.shape->root());
     rigid.setUserPointer(&state.entry);
 
     const PhysicsMaterial material = state.entry.colliders.empty() ? PhysicsMaterial{}
@@ -291,6 +291,7 @@ void PhysicsWorld::Impl::Rescale(Rigidbody& body) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
     state.shape->Rescale(state.entry.colliders, body.transform().lossyScale());
+    rigid.setCollisionShape(state.shape->root());
     if (!body.isKinematic()) rigid.setMassProps(body.mass(), state.shape->LocalInertia(body.mass()));
     rigid.updateInertiaTensor();
     if (!state.inBullet) return;
@@ -300,6 +301,7 @@ void PhysicsWorld::Impl::Rescale(Rigidbody& body) {
 
 void PhysicsWorld::Impl::Rescale(Collider::Standalone& standalone, const Transform& transform) {
     standalone.shape->Rescale(standalone.entry.colliders, transform.lossyScale());
+    standalone.object.setCollisionShape(standalone.shape->root());
     world.updateSingleAabb(&standalone.object);
 }
 
