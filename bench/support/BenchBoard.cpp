@@ -1,0 +1,149 @@
+#include "bench/support/BenchBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/scene/BoardLayout.h"
+
+namespace bench {
+namespace {
+
+using namespace Korvane::BoardLayout;
+constexpr float kStep = engine::Time::kFixedDeltaTime;
+constexpr int kColumns = 5;
+constexpr int kRows = 10;
+
+// What a game cube does each step and on landing, without the game around it.
+class CubeLogic : public engine::Behaviour {
+public:
+    void FixedUpdate() override {
+        if (body_ == nullptr) body_ = GetComponent<engine::Rigidbody>();
+        speed_ = glm::length(body_->velocity());
+    }
+    void OnCollisionEnter(const engine::Collision& collision) override { landings_ += collision.contacts.size(); }
+
+private:
+    engine::Rigidbody* body_ = nullptr;
+    float speed_ = 0.0f;
+    std::size_t landings_ = 0;
+};
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+// The engine's drag, in Bullet's damping.
+btScalar Damping(float drag) { return 1.0f - std::pow(std::clamp(1.0f - drag * kStep, 0.0f, 1.0f), 1.0f / kStep); }
+
+}  // namespace
+
+std::vector<Box> BoardWalls() {
+    const float depth = kFarZ - kNearZ;
+    const float middleZ = (kNearZ + kFarZ) * 0.5f;
+    const float outer = kHalfWidth + kWallThickness * 0.5f;
+    const float length = depth + 2.0f * kWallThickness;
+    const float across = 2.0f * (kHalfWidth + kWallThickness);
+    const float wallY = kWallHeight * 0.5f;
+    return {
+        {{0.0f, kFloorTopY - 0.5f, middleZ}, {across, 1.0f, length}},
+        {{-outer, wallY, middleZ}, {kWallThickness, kWallHeight, length}},
+        {{outer, wallY, middleZ}, {kWallThickness, kWallHeight, length}},
+        {{0.0f, wallY, kNearZ - kWallThickness * 0.5f}, {across, kWallHeight, kWallThickness}},
+        {{0.0f, wallY, kFarZ + kWallThickness * 0.5f}, {across, kWallHeight, kWallThickness}},
+    };
+}
+
+std::vector<engine::Vector3> CubePlaces(int count, float lift, float gap) {
+    std::vector<engine::Vector3> places;
+    for (int i = 0; i < count; ++i) {
+        const int layer = i / (kColumns * kRows);
+        const int column = i % kColumns;
+        const int row = (i / kColumns) % kRows;
+        places.push_back({-2.2f + 1.1f * static_cast<float>(column), kFloorTopY + 0.5f + lift + (1.0f + gap) * static_cast<float>(layer),
+                          kNearZ + 0.6f + 1.09f * static_cast<float>(row)});
+    }
+    return places;
+}
+
+GameBoard::GameBoard(const std::vector<engine::Vector3>& places) {
+    for (const Box& wall : BoardWalls()) {
+        engine::GameObject& object = scene_.CreateObject("Wall");
+        object.transform().SetPosition(wall.center);
+        object.AddComponent<engine::BoxCollider>().SetSize(wall.size);
+    }
+    for (const engine::Vector3& place : places) {
+        engine::GameObject& cube = scene_.CreateObject("Cube");
+        cube.transform().SetPosition(place);
+        auto& body = cube.AddComponent<engine::Rigidbody>();
+        body.SetMass(kCubeMass);
+        body.SetDrag(kCubeDrag);
+        body.SetAngularDrag(kCubeAngularDrag);
+        cube.AddComponent<engine::BoxCollider>().SetMaterial({kCubeFriction, kCubeBounciness});
+        cube.AddComponent<CubeLogic>();
+        cubes_.push_back(&cube);
+    }
+}
+
+void GameBoard::Step() {
+    now_ += kStep;
+    scene_.Frame(kStep, now_);
+}
+
+void GameBoard::WakeAll() {
+    for (engine::GameObject* cube : cubes_) cube->GetComponent<engine::Rigidbody>()->WakeUp();
+}
+
+engine::PhysicsStats GameBoard::stats() { return scene_.GetService<engine::PhysicsWorld>().stats(); }
+
+BareBoard::BareBoard(const std::vector<engine::Vector3>& places) {
+    // The engine averages materials, as Unity-style games expect; Bullet multiplies by default.
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    auto add = [this](engine::Vector3 center, engine::Vector3 size, float mass) {
+        const btVector3 half(size.x * 0.5f, size.y * 0.5f, size.z * 0.5f);
+        auto box = std::make_unique<btBoxShape>(half);
+        box->setMargin(std::min(0.04f, 0.2f * std::min({half.x(), half.y(), half.z()})));
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) box->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, box.get(), inertia);
+        info.m_startWorldTransform.setOrigin(btVector3(center.x, center.y, center.z));
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+        body->setGravity(mass > 0.0f ? btVector3(0.0f, -9.81f, 0.0f) : btVector3(0, 0, 0));
+        world_.addRigidBody(body.get());
+        shapes_.push_back(std::move(box));
+        bodies_.push_back(std::move(body));
+        return bodies_.back().get();
+    };
+    for (const Box& wall : BoardWalls()) add(wall.center, wall.size, 0.0f)->setFriction(0.6f);
+    for (const engine::Vector3& place : places) {
+        btRigidBody* cube = add(place, engine::Vector3{1.0f}, kCubeMass);
+        cube->setFriction(kCubeFriction);
+        cube->setRestitution(kCubeBounciness);
+        cube->setDamping(Damping(kCubeDrag), Damping(kCubeAngularDrag));
+        cube->setSleepingThresholds(0.1f, 0.1f);
+    }
+}
+
+BareBoard::~BareBoard() {
+    for (auto& body : bodies_) world_.removeRigidBody(body.get());
+}
+
+void BareBoard::Step() { world_.stepSimulation(kStep, 0, kStep); }
+
+void BareBoard::WakeAll() {
+    for (auto& body : bodies_) {
+        if (!body->isStaticObject()) body->activate(true);
+    }
+}
+
+}  // namespace bench
