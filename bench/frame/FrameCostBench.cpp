@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchBoard.h"
 
@@ -56,9 +57,11 @@ std::string Name(const char* side, const char* board, int cubes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> boards;
     for (int cubes : {25, 50, 100, 200}) {
         for (bool awake : {false, true}) {
             const char* board = awake ? "awake" : "resting";
+            boards.push_back(std::string(board) + "/" + std::to_string(cubes));
             benchmark::RegisterBenchmark(Name("game", board, cubes).c_str(),
                                          [=](benchmark::State& s) { GameFrame(s, cubes, awake); });
             benchmark::RegisterBenchmark(Name("bare", board, cubes).c_str(),
@@ -69,12 +72,11 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\ngame / bare Bullet, one step:\n");
-    for (const auto& [name, seconds] : reporter.seconds) {
-        if (name.rfind("Frame/game/", 0) != 0) continue;
-        const std::string bare = "Frame/bare/" + name.substr(std::string("Frame/game/").size());
-        if (const auto it = reporter.seconds.find(bare); it != reporter.seconds.end() && it->second > 0.0) {
-            std::printf("  %-22s %.2f\n", name.substr(std::string("Frame/game/").size()).c_str(), seconds / it->second);
-        }
+    for (const std::string& board : boards) {
+        const auto game = reporter.seconds.find("Frame/game/" + board);
+        const auto bare = reporter.seconds.find("Frame/bare/" + board);
+        if (game == reporter.seconds.end() || bare == reporter.seconds.end() || bare->second <= 0.0) continue;
+        std::printf("  %-12s %.2f\n", board.c_str(), game->second / bare->second);
     }
     benchmark::Shutdown();
     return 0;

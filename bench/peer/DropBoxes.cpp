@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
     const double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
     const int steps = static_cast<int>(seconds / engine::Time::kFixedDeltaTime + 0.5);
 
-    const auto started = std::chrono::steady_clock::now();
     bench::GameBoard board(bench::CubePlaces(boxes, 3.0f, 0.5f));
+    const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) board.Step();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("engine boxes %d steps %d wall_ms %.1f\n", boxes, steps, wall * 1000.0);
+    std::printf("engine boxes %d steps %d wall_ms %.1f highest_y %.2f\n", boxes, steps, wall * 1000.0, board.HighestCube());
     return 0;
 }

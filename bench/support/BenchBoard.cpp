@@ -101,6 +101,12 @@ void GameBoard::WakeAll() {
     for (engine::GameObject* cube : cubes_) cube->GetComponent<engine::Rigidbody>()->WakeUp();
 }
 
+float GameBoard::HighestCube() const {
+    float highest = 0.0f;
+    for (const engine::GameObject* cube : cubes_) highest = std::max(highest, cube->transform().position().y);
+    return highest;
+}
+
 engine::PhysicsStats GameBoard::stats() { return scene_.GetService<engine::PhysicsWorld>().stats(); }
 
 BareBoard::BareBoard(const std::vector<engine::Vector3>& places) {

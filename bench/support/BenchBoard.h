@@ -39,6 +39,7 @@ public:
     // One frame of exactly one fixed step: logic, physics, contact calls.
     void Step();
     void WakeAll();
+    float HighestCube() const;  // the top of the pile, to see that the boxes came down
     engine::PhysicsStats stats();
 
 private:
