@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "tests/engine/core/SceneDriver.h"
@@ -219,6 +220,29 @@ TEST_F(LifecycleTest, SetActiveDisablesAndEnablesTheSubtreeWithoutWakingTwice) {
     driver.Run(1);
     EXPECT_EQ(WithoutFixedSteps(log),
               (HookLog{"parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"}));
+}
+
+// activeInHierarchy is kept, not walked: every way the answer can change must reach the subtree.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveIt) {
+    GameObject& root = driver.scene.CreateObject("root");
+    GameObject& parent = driver.scene.CreateObject("parent", &root.transform());
+    GameObject& child = driver.scene.CreateObject("child", &parent.transform());
+    GameObject& elsewhere = driver.scene.CreateObject("elsewhere");
+    auto active = [&] {
+        return std::vector<bool>{root.activeInHierarchy(), parent.activeInHierarchy(), child.activeInHierarchy()};
+    };
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true}));
+    root.SetActive(false);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+    child.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, false})) << "its own flag still holds it";
+    child.SetActive(true);
+    elsewhere.SetActive(false);
+    parent.transform().SetParent(&elsewhere.transform());
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false})) << "moved under an inactive object";
+    parent.transform().SetParent(nullptr);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(LifecycleTest, ABehaviourCreatedInactiveWakesWhenFirstActivated) {

@@ -52,5 +52,22 @@ TEST_F(RaycastTest, SeesTransformsMovedSinceTheLastStep) {
     EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
 }
 
+// Bullet boxes bodies before it moves them, and a body that falls asleep in a step is boxed no
+// more: a ray after the step must still find each where the step left it.
+TEST_F(RaycastTest, FindsBodiesWhereTheLastStepLeftThemAwakeOrJustAsleep) {
+    Floor();
+    Rigidbody& falling = Cube("Falling", {-3, 4, 0});
+    Rigidbody& settling = Cube("Settling", {3, 0.5f, 0});
+    for (int step = 0; step < 400 && !settling.IsSleeping(); ++step) world().FixedStep();
+    ASSERT_TRUE(settling.IsSleeping());
+    for (Rigidbody* body : {&falling, &settling}) {
+        const Vector3 at = body->position();
+        const Ray down{{at.x, at.y + 3.0f, at.z}, {0, -1, 0}};
+        ASSERT_TRUE(Physics::Raycast(down, 100.0f, Physics::kAllLayers, hit)) << body->name();
+        EXPECT_EQ(hit.gameObject, &body->gameObject());
+        EXPECT_NEAR(hit.point.y, at.y + 0.5f, 1e-3f) << body->name();
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

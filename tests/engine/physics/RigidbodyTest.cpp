@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Time.h"
@@ -161,6 +162,49 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformScale) {
     cube.transform().SetLocalScale(Vector3{2.0f});
     RunSeconds(2.0);
     EXPECT_NEAR(cube.position().y, 1.0f, 0.02f) << "a doubled cube rests on its doubled half size";
+}
+
+// The shapes are remade inside the body Bullet already has: nothing is rebuilt, the touch with
+// the floor goes on, and the mass and its spread follow the new size.
+TEST_F(PhysicsTest, AScaleChangeReshapesTheBodyInPlace) {
+    Listen(Floor());
+    Rigidbody& cube = Cube("Cube", {0, 0.5f, 0});
+    GameObject& pair = scene().CreateObject("Pair");
+    pair.transform().SetPosition({4, 0.5f, 0});
+    pair.AddComponent<BoxCollider>().SetCenter({-0.5f, 0, 0});
+    pair.AddComponent<BoxCollider>().SetCenter({0.5f, 0, 0});
+    pair.AddComponent<Rigidbody>();
+    RunSeconds(1.0);
+    log.clear();
+    const std::uint64_t rebuilds = world().stats().rebuilds;
+
+    cube.transform().SetLocalScale(Vector3{2.0f});
+    pair.transform().SetLocalScale(Vector3{2.0f});
+    RunSeconds(2.0);
+    EXPECT_EQ(world().stats().rebuilds, rebuilds);
+    EXPECT_TRUE(log.empty()) << "no exit and enter: the floor was touched all along";
+    EXPECT_NEAR(cube.position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(pair.transform().position().y, 1.0f, 0.02f) << "both halves grew and moved out";
+    EXPECT_NEAR(pair.transform().position().x, 4.0f, 0.02f);
+}
+
+// It can touch nothing, so Bullet does not hold it; it still moves and reports where it is.
+TEST_F(PhysicsTest, AKinematicBodyWithoutCollidersStaysOutOfBullet) {
+    const int before = world().stats().bodies;
+    GameObject& carrier = scene().CreateObject("Carrier");
+    Rigidbody& body = carrier.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    EXPECT_EQ(world().stats().bodies, before);
+    body.MovePosition({1, 2, 3});
+    world().FixedStep();
+    EXPECT_EQ(carrier.transform().position(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(body.position(), (Vector3{1, 2, 3}));
+
+    carrier.AddComponent<BoxCollider>();
+    EXPECT_EQ(world().stats().bodies, before + 1);
+    body.SetKinematic(false);
+    carrier.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(world().stats().bodies, before + 1) << "a dynamic body stays, collider or not";
 }
 
 TEST_F(PhysicsTest, TransformSetFromCodeTeleportsTheBodyKeepingItsVelocity) {
