@@ -63,6 +63,7 @@ void GameObject::ApplyActivity(bool active) {
 
 void GameObject::AwakeBehaviours() {
     if (!activeInHierarchy() || destroyPending_) return;
+    scene_->NoteStartable();
     // Index loop: Awake may add components.
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -97,6 +98,7 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || destroyed_ || !gameObject().activeInHierarchy()) return;
     if (enabled && !onEnableCalled_) {
+        gameObject().scene().NoteStartable();
         onEnableCalled_ = true;
         OnEnable();
     } else if (!enabled && onEnableCalled_) {

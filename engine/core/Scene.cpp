@@ -128,6 +128,8 @@ void Scene::ForEachRunningBehaviour(Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         GameObject& object = *objects_[i];

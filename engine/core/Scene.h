@@ -95,6 +95,8 @@ public:
     void NotifyDeactivated(GameObject& object);
     void NotifyLayerChanged(GameObject& object);
     void WakeWhenReady(GameObject& object);
+    // A behaviour may have become ready for its Start (woken, enabled or activated).
+    void NoteStartable() { startsPending_ = true; }
 
 private:
     template <class Fn>
@@ -115,6 +117,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<GameObject>> pendingWake_;
     int buildDepth_ = 0;
+    bool startsPending_ = true;  // the walk for pending Starts is skipped while nothing can be due
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> orderedServices_;
     Scene* previous_ = nullptr;
