@@ -106,6 +106,8 @@ struct Touch {
     PairKey key;
     Collider* a = nullptr;
     Collider* b = nullptr;
+    Rigidbody* bodyA = nullptr;  // what attachedRigidbody() gave in the step that found the touch
+    Rigidbody* bodyB = nullptr;
     bool trigger = false;
     std::size_t firstContact = 0;  // its contacts, as `a` sees them, in the step's contact list
     std::size_t contactCount = 0;
@@ -167,7 +169,7 @@ struct PhysicsWorld::Impl {
     void Rescale(Collider::Standalone& standalone, const Transform& transform);
     void CollectTouches();
     void CollectCalls();
-    Vector3 StepVelocity(const Collider& collider) const;
+    static Vector3 StepVelocity(const Rigidbody* body);
     void AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving);
     void Deliver();
 
@@ -293,16 +295,11 @@ void PhysicsWorld::Impl::Rescale(Rigidbody& body) {
     state.shape->Rescale(state.entry.colliders, body.transform().lossyScale());
     rigid.setCollisionShape(state.shape->root());
     if (!body.isKinematic()) rigid.setMassProps(body.mass(), state.shape->LocalInertia(body.mass()));
-    rigid.updateInertiaTensor();
-    if (!state.inBullet) return;
-    rigid.activate(true);
-    world.updateSingleAabb(&rigid);
 }
 
 void PhysicsWorld::Impl::Rescale(Collider::Standalone& standalone, const Transform& transform) {
     standalone.shape->Rescale(standalone.entry.colliders, transform.lossyScale());
     standalone.object.setCollisionShape(standalone.shape->root());
-    world.updateSingleAabb(&standalone.object);
 }
 
 // ---- The step ---------------------------------------------------------------------------------
@@ -322,29 +319,23 @@ void PhysicsWorld::Impl::SyncTransforms() {
         for (GameObject* object : rebuild) Rebuild(*object);
     }
 
-    auto rescaled = [](const Transform& transform, std::uint64_t version, const CompoundShape& shape) {
-        return transform.version() != version && transform.lossyScale() != shape.scale;
-    };
     for (Rigidbody* body : bodies) {
-        if (rescaled(body->transform(), body->body_->version, *body->body_->shape)) Rescale(*body);
+        const Transform& transform = body->transform();
+        if (transform.version() == body->body_->version) continue;
+        if (transform.lossyScale() != body->body_->shape->scale) Rescale(*body);
+        Teleport(*body);  // which also wakes it and boxes its new shape
     }
     for (Collider* collider : colliders) {
         Collider::Standalone* standalone = collider->standalone_.get();
-        if (standalone && rescaled(collider->transform(), standalone->version, *standalone->shape)) {
-            Rescale(*standalone, collider->transform());
-        }
-    }
-
-    for (Rigidbody* body : bodies) {
-        if (body->transform().version() != body->body_->version) Teleport(*body);
-    }
-    for (Collider* collider : colliders) {
-        Collider::Standalone* standalone = collider->standalone_.get();
-        if (!standalone || standalone->entry.body) continue;
+        if (!standalone) continue;
         Transform& transform = collider->transform();
-        if (transform.version() == standalone->version) continue;
+        const std::uint64_t version = transform.version();
+        if (version == standalone->version) continue;
+        standalone->version = version;
+        if (transform.lossyScale() != standalone->shape->scale) Rescale(*standalone, transform);
+        // A trigger on a body goes where the body goes, and is boxed in every step.
+        if (standalone->entry.body) continue;
         standalone->object.setWorldTransform(ToBullet(PoseOf(transform)));
-        standalone->version = transform.version();
         world.updateSingleAabb(&standalone->object);
     }
 }
@@ -407,8 +398,7 @@ void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
 
 // ---- Contacts ---------------------------------------------------------------------------------
 
-Vector3 PhysicsWorld::Impl::StepVelocity(const Collider& collider) const {
-    const Rigidbody* body = collider.attachedRigidbody();
+Vector3 PhysicsWorld::Impl::StepVelocity(const Rigidbody* body) {
     return body ? body->body_->stepVelocity : Vector3{0.0f};
 }
 
@@ -429,6 +419,8 @@ void PhysicsWorld::Impl::CollectTouches() {
                             : PairKey{collider0->serial_, collider1->serial_};
         touch.a = swapped ? collider1 : collider0;
         touch.b = swapped ? collider0 : collider1;
+        touch.bodyA = swapped ? entry1.body : entry0.body;
+        touch.bodyB = swapped ? entry0.body : entry1.body;
         touch.trigger = entry0.trigger || entry1.trigger;
         touch.firstContact = manifolds.contacts.size();
         touch.contactCount = static_cast<std::size_t>(manifold->getNumContacts());
@@ -485,10 +477,9 @@ void PhysicsWorld::Impl::AddCalls(const Touches& from, const Touch& touch, bool 
         return;
     }
     const Call call = entering ? Call::CollisionEnter : (leaving ? Call::CollisionExit : Call::CollisionStay);
-    auto seenBy = [&](Collider& self, Collider& other, float flip) {
+    auto seenBy = [&](Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody, float flip) {
         if (call == Call::CollisionStay && !WantsStay(self.gameObject())) return;
-        Collision collision{&other, &other.gameObject(), other.attachedRigidbody(), {},
-                            StepVelocity(other) - StepVelocity(self)};
+        Collision collision{&other, &other.gameObject(), otherBody, {}, StepVelocity(otherBody) - StepVelocity(selfBody)};
         if (!leaving) {
             const std::span<const ContactPoint> contacts = from.ContactsOf(touch);
             collision.contacts.assign(contacts.begin(), contacts.end());
@@ -496,8 +487,11 @@ void PhysicsWorld::Impl::AddCalls(const Touches& from, const Touch& touch, bool 
         }
         calls.push_back({call, self.gameObject(), other, std::move(collision)});
     };
-    seenBy(*touch.a, *touch.b, 1.0f);
-    seenBy(*touch.b, *touch.a, -1.0f);
+    // A touch that ended was seen a step ago: its bodies may have left since, so ask again.
+    Rigidbody* bodyA = leaving ? touch.a->attachedRigidbody() : touch.bodyA;
+    Rigidbody* bodyB = leaving ? touch.b->attachedRigidbody() : touch.bodyB;
+    seenBy(*touch.a, bodyA, *touch.b, bodyB, 1.0f);
+    seenBy(*touch.b, bodyB, *touch.a, bodyA, -1.0f);
 }
 
 void PhysicsWorld::Impl::Deliver() {
