@@ -32,7 +32,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3{1.0f};
         localScale_ = SafeDivide(worldScale, parentScale);
     }
-    ++version_;
+    Changed();
     gameObject().OnHierarchyActivityMaybeChanged(wasActive);
 }
 
@@ -45,15 +45,15 @@ Transform* Transform::Find(std::string_view childName) const {
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    ++version_;
+    Changed();
 }
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = glm::normalize(q);
-    ++version_;
+    Changed();
 }
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    ++version_;
+    Changed();
 }
 
 Vector3 Transform::position() const {

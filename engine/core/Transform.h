@@ -53,6 +53,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     // Counts every change of this transform or one of its ancestors' poses (for systems that mirror it).
     std::uint64_t version() const;
+    // Counts every change of any transform, so a mirror can tell at once that nothing moved.
+    static std::uint64_t changes() { return changes_; }
 
 private:
     friend class GameObject;
@@ -62,6 +64,11 @@ private:
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
     std::uint64_t version_ = 0;
+    void Changed() {
+        ++version_;
+        ++changes_;
+    }
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

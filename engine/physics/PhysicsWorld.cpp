@@ -190,6 +190,7 @@ struct PhysicsWorld::Impl {
     std::vector<GameObject*> rebuild;
     double lastStepTime = 0.0;
     bool matrixChanged = false;
+    std::uint64_t syncedChanges = ~std::uint64_t{0};  // Transform::changes() at the last sync
     bool aabbsStale = false;  // bodies moved in a step since Bullet last updated the boxes
     PhysicsStats stats;
 };
@@ -307,6 +308,8 @@ void PhysicsWorld::Impl::Rescale(Collider::Standalone& standalone, const Transfo
 // Brings Bullet up to date with transforms that code changed: scale remakes shapes in place, a
 // pose teleports the body or moves the static collider; a changed layer matrix rebuilds all.
 void PhysicsWorld::Impl::SyncTransforms() {
+    // Nothing moved since the last sync: a ray cast after another in the same frame.
+    if (!matrixChanged && Transform::changes() == syncedChanges) return;
     if (matrixChanged) {
         // In order of first mention, so that Bullet sees the same sequence of changes every run.
         rebuild.clear();
@@ -319,6 +322,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
         for (GameObject* object : rebuild) Rebuild(*object);
     }
 
+    syncedChanges = Transform::changes();
     for (Rigidbody* body : bodies) {
         const Transform& transform = body->transform();
         if (transform.version() == body->body_->version) continue;
