@@ -56,6 +56,8 @@ void CollapsingCube::Kick() {
 
 void CollapsingCube::Update() {
     const float dt = engine::Time::deltaTime();
+    const float keptSpeed = Kept(pieceDrag, dt);
+    const float keptSpin = Kept(pieceAngularDrag, dt);
     for (std::size_t i = 0; i < motions_.size() && i < pieceCube.size(); ++i) {
         if (!pieceCube[i]) continue;
         engine::Transform& piece = pieceCube[i]->transform();
@@ -65,8 +67,8 @@ void CollapsingCube::Update() {
         if (angle > 0.0f) {
             piece.SetRotation(glm::angleAxis(angle, glm::normalize(motion.spin)) * piece.rotation());
         }
-        motion.velocity *= Kept(pieceDrag, dt);
-        motion.spin *= Kept(pieceAngularDrag, dt);
+        motion.velocity *= keptSpeed;
+        motion.spin *= keptSpin;
     }
 }
 
