@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -39,12 +40,19 @@ void Coin::Jump() {
 void Coin::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject->CompareTag("Ground")) return;
     Controllers::Audio->Play(Pellimor::SoundNames::coin_fall);
-    landed_ = true;
+    onGround_ = true;
+}
+
+void Coin::OnCollisionExit(const engine::Collision& collision) {
+    if (collision.gameObject->CompareTag("Ground")) onGround_ = false;
 }
 
 void Coin::FixedUpdate() {
-    if (!landed_ || rb->isKinematic() || rb->IsSleeping()) return;
-    if (glm::length(rb->velocity()) >= restSpeed || glm::length(rb->angularVelocity()) >= restSpin) return;
+    if (rb->isKinematic() || rb->IsSleeping()) return;
+    const bool still = glm::length(rb->velocity()) < restSpeed && glm::length(rb->angularVelocity()) < restSpin;
+    // Slow for a moment, not just at the turn of a bounce or a rock.
+    stillFor_ = onGround_ && still ? stillFor_ + engine::Time::deltaTime() : 0.0f;
+    if (stillFor_ < restTime) return;
     // Cubes pushing past would wake it again: lying, it leaves them alone.
     if (restingLayer >= 0) gameObject().SetLayer(restingLayer);
     rb->Sleep();
@@ -57,7 +65,6 @@ void Coin::Update() {
 engine::Routine Coin::Moving(float delay) {
     co_await engine::Wait{delay};
     Controllers::Chest->AddItem();
-    landed_ = false;
     rb->SetKinematic(true);
     GetComponent<engine::Collider>()->SetEnabled(false);
 

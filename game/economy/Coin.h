@@ -23,6 +23,7 @@ public:
     // A landed coin this slow (units and radians per second) is put to sleep until its flight.
     float restSpeed = 0.25f;
     float restSpin = 2.0f;
+    float restTime = 0.2f;  // seconds it must stay that slow on the ground
     int restingLayer = -1;  // the physics layer of a coin at rest, if it changes
 
     engine::Ref<BezierSpline> spline;
@@ -34,6 +35,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
     void OnDestroy() override;
 
 protected:
@@ -44,7 +46,8 @@ private:
     void Jump();
     engine::Routine Moving(float delay);
 
-    bool landed_ = false;  // has touched the ground and not yet flown
+    bool onGround_ = false;  // touching the ground now (the top of a bounce is slow too)
+    float stillFor_ = 0.0f;
 };
 
 }  // namespace Korvane

@@ -26,6 +26,7 @@ constexpr engine::Vector3 kCoinSize{0.42f, 0.42f, 0.07f};
 // on its face stops without being missed.
 constexpr float kCoinRestSpeed = 0.25f;
 constexpr float kCoinRestSpin = 2.0f;
+constexpr float kCoinRestTime = 0.2f;
 
 std::shared_ptr<engine::Material> Gold() {
     static const auto gold = [] {
@@ -51,6 +52,7 @@ void BuildCoinTemplate(engine::GameObject& root) {
     auto& coin = root.AddComponent<Coin>();
     coin.restSpeed = kCoinRestSpeed;
     coin.restSpin = kCoinRestSpin;
+    coin.restTime = kCoinRestTime;
     coin.restingLayer = BoardLayout::kRestingCoinsLayer;
 
     engine::GameObject& face = root.scene().CreateObject("Face", &root.transform());

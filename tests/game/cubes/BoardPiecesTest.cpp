@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cubes/CollapsingCube.h"
 #include "game/cubes/Tile.h"
@@ -27,6 +29,28 @@ TEST_F(BoardPiecesTest, ACollapsingCubeShrinksItsPiecesAndIsGoneAfterTwoPointTwo
     for (const auto& piece : collapsing->pieceCube) EXPECT_NEAR(piece->transform().localScale().x, 0.03f, 1e-4f);
     Run(0.1);
     EXPECT_FALSE(collapsing);
+}
+
+// No bodies: the pieces are kicked up and apart once, then drag slows them, with no gravity.
+TEST_F(BoardPiecesTest, CollapsePiecesFlyUpAndApartThenSlowDownWithoutBodies) {
+    const engine::Prefab collapsingTemplate("CollapsingCube", BuildCollapsingCubeTemplate);
+    engine::GameObject& root = scene.Instantiate(collapsingTemplate, {0.0f, 2.0f, 4.0f}, engine::Quaternion{1, 0, 0, 0});
+    const CollapsingCube& collapsing = *root.GetComponent<CollapsingCube>();
+    EXPECT_TRUE(root.GetComponentsInChildren<engine::Rigidbody>().empty());
+    std::vector<Vector3> start;
+    for (const auto& piece : collapsing.pieceCube) start.push_back(piece->transform().position());
+
+    Run(0.5);
+    std::vector<Vector3> half;
+    for (const auto& piece : collapsing.pieceCube) half.push_back(piece->transform().position());
+    Run(0.5);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const Vector3 now = collapsing.pieceCube[i]->transform().position();
+        // The lift is the same for every piece: 200 N for one step on 1 kg, 4 units a second.
+        EXPECT_GT(half[i].y - start[i].y, 1.0f) << i;
+        EXPECT_LT(now.y - half[i].y, half[i].y - start[i].y) << i << ": drag slows it";
+        EXPECT_GT(now.y, half[i].y) << i << ": nothing pulls it down";
+    }
 }
 
 TEST_F(BoardPiecesTest, ATileWithBothFlagsOffKeepsItsTemplateLook) {

@@ -17,6 +17,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/Inventory.h"
 #include "game/scene/ChestBuilder.h"
+#include "game/scene/BoardLayout.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/shared/Data.h"
 #include "tests/game/economy/EconomyScene.h"
@@ -124,6 +125,19 @@ TEST_P(CoinLandings, OnlyTheGroundMakesALandingRing) {
 
 INSTANTIATE_TEST_SUITE_P(Grounds, CoinLandings, ::testing::Values(Landing{"Ground", true}, Landing{"Untagged", false}),
                          [](const auto& param) { return std::string(param.param.tag); });
+
+// A landed coin costs the physics nothing while it lies: asleep, on the layer that meets only
+// the board, until its flight at the usual time.
+TEST_F(CoinsAndChest, ALandedCoinSleepsOnTheRestingLayerUntilItFlies) {
+    engine::Ref<Coin> coin = DropCoin({0.0f, 0.3f, 3.0f});
+    EXPECT_EQ(coin->gameObject().layer(), BoardLayout::kCoinsLayer);
+    Run(2.3);
+    EXPECT_TRUE(coin->rb->IsSleeping());
+    EXPECT_EQ(coin->gameObject().layer(), BoardLayout::kRestingCoinsLayer);
+    EXPECT_NEAR(coin->transform().position().y, 0.035f, 0.01f) << "lying flat on the ground, not frozen mid-rock";
+    Run(0.3);
+    EXPECT_TRUE(coin->rb->isKinematic()) << "flying to the chest after 2.5 s, as ever";
+}
 
 TEST_F(CoinsAndChest, AFlightRunsThroughOneOrTwoHighPointsSpinsAndShrinksBeforeItLands) {
     std::set<int> pathLengths;
