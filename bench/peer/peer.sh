@@ -17,13 +17,16 @@ if ! command -v godot3-server >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends godot3-server >&2
 fi
 
-median_ms() {  # runs "$@" 5 times, prints the median wall_ms
-  for _ in 1 2 3 4 5; do "$@" 2>/dev/null | grep -o 'wall_ms [0-9.]*' | cut -d' ' -f2; done | sort -n | sed -n 3p
-}
+wall_ms() { "$@" 2>/dev/null | grep -o 'wall_ms [0-9.]*' | cut -d' ' -f2; }
 
 printf '%6s %12s %12s %8s\n' boxes godot_ms engine_ms ratio
 for n in "${sizes[@]}"; do
-  godot=$(median_ms godot3-server --fixed-fps 50 --script bench/peer/drop_boxes.gd -- "$n")
-  ours=$(median_ms "$drop" "$n")
+  godot=() ours=()
+  for _ in 1 2 3 4 5 6 7; do
+    godot+=("$(wall_ms godot3-server --fixed-fps 50 --script bench/peer/drop_boxes.gd -- "$n")")
+    ours+=("$(wall_ms "$drop" "$n")")
+  done
+  godot=$(printf '%s\n' "${godot[@]}" | sort -n | head -1)
+  ours=$(printf '%s\n' "${ours[@]}" | sort -n | head -1)
   printf '%6s %12s %12s %8s\n' "$n" "$godot" "$ours" "$(python3 -c "print(f'{$ours / $godot:.2f}')")"
 done
