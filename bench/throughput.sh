@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 
 for seed in 1 2 3; do
   "$game" --headless --bot --seconds "$seconds" --seed "$seed" --data-dir "$(mktemp -d -p "$dir")" \
-    --report "$dir/seed$seed.json" >/dev/null
+    --report "$dir/seed$seed.json" >/dev/null 2>&1
 done
 python3 - "$dir" <<'PY'
 import json, statistics, sys

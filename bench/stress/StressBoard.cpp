@@ -10,7 +10,7 @@
 
 #include "game/save/LevelData.h"
 #include "game/save/LevelDataFormat.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 
 namespace bench {
 namespace {

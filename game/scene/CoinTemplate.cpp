@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/Coin.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 
 namespace Korvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/Inventory.h"
 #include "game/scene/ChestBuilder.h"
-#include "game/scene/BoardLayout.h"
+#include "game/shared/BoardLayout.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/shared/Data.h"
 #include "tests/game/economy/EconomyScene.h"
