@@ -31,6 +31,9 @@ public:
     // Cameras draw in increasing depth; a later one draws over an earlier one.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // Drawn after the user interface, over it: 3D things that belong in front of the menus.
+    bool drawsOverUi() const { return drawsOverUi_; }
+    void SetDrawsOverUi(bool over) { drawsOverUi_ = over; }
     Color clearColor() const { return clearColor_; }
     void SetClearColor(Color color) { clearColor_ = color; }
     CameraClearFlags clearFlags() const { return clearFlags_; }
@@ -70,6 +73,7 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     float depth_ = 0.0f;
+    bool drawsOverUi_ = false;
     Color clearColor_{0.19f, 0.3f, 0.47f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;

@@ -556,8 +556,13 @@ void GlRenderer::Draw(const RenderList& list, int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const CameraPass& pass : list.cameras) r.DrawCamera(pass, list.light, width, height);
+    for (const CameraPass& pass : list.cameras) {
+        if (!pass.overUi) r.DrawCamera(pass, list.light, width, height);
+    }
     r.DrawUi(list.ui, width, height);
+    for (const CameraPass& pass : list.cameras) {
+        if (pass.overUi) r.DrawCamera(pass, list.light, width, height);
+    }
     r.Resolve(width, height);
     glBindVertexArray(0);
     r.meshes.Prune(r.frame);

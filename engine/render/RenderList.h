@@ -60,6 +60,7 @@ struct CameraPass {
     Vector3 position{0.0f};
     Color clearColor{0.0f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    bool overUi = false;  // drawn after the user interface
     std::vector<MeshDraw> meshes;
     std::vector<TextQuad> texts;
     std::vector<ParticleQuad> particles;

@@ -141,6 +141,7 @@ CameraPass GatherCamera(const Scene& scene, const Camera& camera, DisplayMatrice
     pass.position = eye.position();
     pass.clearColor = camera.clearColor();
     pass.clearFlags = camera.clearFlags();
+    pass.overUi = camera.drawsOverUi();
     const std::uint32_t mask = camera.cullingMask();
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || (mask & (1u << object->layer())) == 0) continue;

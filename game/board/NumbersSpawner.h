@@ -27,6 +27,9 @@ public:
     float offsetX = 5.0f;
     float speedMoveToTarget = 1.0f;
     engine::AnimationCurve curveAcceleration;
+    // True while every missing piece of the picture is already earned: numbers then only play their
+    // own animation and credit nothing. The board cannot see the mosaic; the scene says where to ask.
+    std::function<bool()> isMosaicCounterCompleted;
 
     void Awake() override;
     // `callback` runs when the number has arrived and starts to fade out.

@@ -46,6 +46,7 @@ bool AtRest(const Cube3D& cube) {
 
 void BoardObserver::Attach() {
     Controllers::Events->OnChangedSliceCounter.Add(this, [this](int value) { creditedValues_ += value; });
+    Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { piecesEarned_ += value; });
 }
 
 void BoardObserver::Track(Cube3D& cube, double now) {

@@ -18,6 +18,8 @@ public:
     void Attach();  // listens to the credited merge values
     void Observe(double gameSeconds);
     void AddToReport(nlohmann::json& report) const;
+    // Mosaic pieces the slice counter has earned since Attach.
+    int piecesEarned() const { return piecesEarned_; }
 
 private:
     struct Tracked {
@@ -41,6 +43,7 @@ private:
     int jumpsWithTarget_ = 0;
     int jumpsOnTarget_ = 0;
     long long creditedValues_ = 0;
+    int piecesEarned_ = 0;
     bool refillRunning_ = false;
     double refillStart_ = 0.0;
     std::vector<double> settleSeconds_;

@@ -8,6 +8,9 @@
 #include "engine/input/PointerEventSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +31,9 @@ constexpr int kMaxCarryFrames = 100;   // give up aiming after this long
 constexpr float kDropDistance = 0.22f; // over the partner closely enough to let go
 constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
 constexpr int kBoxRetryFrames = 90;
+
+constexpr int kVisitIntervalFrames = 60 * 40;  // pieces are worth a trip when a few wait
+constexpr int kMosaicSettleFrames = 60;          // look at the picture a moment before leaving
 
 float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
@@ -81,6 +87,7 @@ const std::vector<std::string>& Bot::ModalButtonNames() {
 }
 
 void Bot::BeforeFrame(engine::Scene& scene) {
+    ++framesSinceVisit_;
     if (!input_.done()) return;
     if (waitFrames_ > 0) {
         --waitFrames_;
@@ -89,6 +96,7 @@ void Bot::BeforeFrame(engine::Scene& scene) {
     engine::Camera* camera = Data::Camera.get();
     if (!camera || !Controllers::Level) return;
     if (phase_ == Phase::Choose && (PressModalButton(scene) || TapFullBox(scene, *camera))) return;
+    if (VisitMosaic(scene)) return;
     switch (phase_) {
         case Phase::Choose: Choose(*camera); break;
         case Phase::Pressing: AfterPress(*camera); break;
@@ -99,16 +107,75 @@ void Bot::BeforeFrame(engine::Scene& scene) {
 
 // A visible, unlocked button that moves the game on: tap it as a player would.
 bool Bot::PressModalButton(engine::Scene& scene) {
+    for (const std::string& name : ModalButtonNames()) {
+        if (TapButton(scene, name)) {
+            waitFrames_ = 20;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::VisitMosaic(engine::Scene& scene) {
+    const engine::GameObject* menu = scene.Find("MosaicMenu");
+    if (menu && menu->activeInHierarchy()) {
+        inMosaic_ = true;
+        PlayMosaic(scene);
+        return true;
+    }
+    if (inMosaic_) {  // back on the board: the exit button has done its work
+        inMosaic_ = false;
+        ++mosaicExits_;
+    }
+    if (phase_ != Phase::Choose) return false;
+    const engine::GameObject* badge = scene.Find("MosaicBadge");
+    if (!badge || !badge->activeInHierarchy()) return false;
+    const engine::GameObject* count = scene.Find("MosaicCounter");
+    const auto* text = count ? count->GetComponentInChildren<engine::Label>() : nullptr;
+    const bool full = text && text->text() == "full";
+    if (!full && framesSinceVisit_ < kVisitIntervalFrames) return false;
+    if (!TapButton(scene, "ButtonMosaic")) return false;
+    ++mosaicVisits_;
+    framesSinceVisit_ = 0;
+    mosaicSettleFrames_ = 0;
+    waitFrames_ = 60;
+    return true;
+}
+
+// Watches the pieces fly in, taps through a celebration, then takes the exit once it unlocks.
+void Bot::PlayMosaic(engine::Scene& scene) {
+    const engine::GameObject* prompt = scene.Find("TapToContinue");
+    if (prompt && prompt->activeInHierarchy()) {
+        input_.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+        waitFrames_ = 30;
+        return;
+    }
+    const engine::GameObject* window = scene.Find("MosaicWindow");
+    bool celebrating = window && window->activeInHierarchy();
     for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const auto& names = ModalButtonNames();
-        if (std::find(names.begin(), names.end(), object->name()) == names.end()) continue;
+        if (object->name() != "MosaicConfetti") continue;
+        if (const auto* confetti = object->GetComponent<engine::ParticleSystem>(); confetti && confetti->particleCount() > 0) {
+            celebrating = true;
+        }
+    }
+    if (celebrating || ++mosaicSettleFrames_ < kMosaicSettleFrames) {
+        if (celebrating) mosaicSettleFrames_ = 0;
+        waitFrames_ = 5;
+        return;
+    }
+    TapButton(scene, "ButtonExitMain");
+    waitFrames_ = 60;
+}
+
+// Taps a named button that a player could press now; false when there is none.
+bool Bot::TapButton(engine::Scene& scene, std::string_view name) {
+    for (const auto& object : scene.objects()) {
+        if (object->name() != name || !object->activeInHierarchy()) continue;
         auto* button = object->GetComponent<engine::Button>();
         auto* rect = object->GetComponent<engine::RectTransform>();
         if (!button || !rect || !button->IsInteractable()) continue;
-        if (engine::GroupState::Of(*object).alpha < 0.9f) continue;  // still fading in
+        if (engine::GroupState::Of(*object).alpha < 0.9f) continue;
         input_.Tap(rect->screenRect().center());
-        waitFrames_ = 20;
         return true;
     }
     return false;

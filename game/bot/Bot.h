@@ -33,6 +33,8 @@ public:
     int pairsTried() const { return pairsTried_; }
     int drops() const { return drops_; }
     int boxTaps() const { return boxTaps_; }
+    int mosaicVisits() const { return mosaicVisits_; }
+    int mosaicExits() const { return mosaicExits_; }
 
 private:
     enum class Phase { Choose, Pressing, Carrying, Settle };
@@ -43,6 +45,10 @@ private:
     // A point of the box that a press would reach, not hidden behind a cube; false when none is.
     bool VisiblePointOf(engine::Scene& scene, const engine::GameObject& box, engine::Camera& camera,
                         engine::Vector2& point) const;
+    // Goes to the mosaic when earned pieces wait; true while the bot is busy there.
+    bool VisitMosaic(engine::Scene& scene);
+    void PlayMosaic(engine::Scene& scene);
+    bool TapButton(engine::Scene& scene, std::string_view name);
     void Choose(engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
@@ -61,6 +67,11 @@ private:
     int drops_ = 0;
     int boxTaps_ = 0;
     int boxRetryFrames_ = 0;  // a box that did not open, or was hidden, is tried again after this
+    int mosaicVisits_ = 0;
+    int mosaicExits_ = 0;
+    int framesSinceVisit_ = 1 << 20;  // pieces waiting from an earlier game are worth a trip at once
+    int mosaicSettleFrames_ = 0;
+    bool inMosaic_ = false;
 };
 
 }  // namespace Korvane

@@ -14,6 +14,7 @@
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
+#include "game/mosaic/MosaicController.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/UIStatusBarMenu.h"
 
@@ -71,6 +72,7 @@ void GameController::ResetGame() {
     Data::QueueEmissionCubes->ResetData();
     Data::GameSettings->ResetData();
     Data::GameSettings->IsTutorial = true;
+    if (Controllers::MosaicController) Controllers::MosaicController->ResetProgress();
     Initiation();
 }
 

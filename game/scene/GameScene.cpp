@@ -38,6 +38,7 @@
 #include "game/helpers/CurrencyDisplayManager.h"
 #include "game/scene/Board.h"
 #include "game/shared/BoardLayout.h"
+#include "game/scene/CelebrationBuilder.h"
 #include "game/scene/ChestBuilder.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/scene/CubeCollapsedWindowBuilder.h"
@@ -46,6 +47,8 @@
 #include "game/scene/DebugPanelBuilder.h"
 #include "game/scene/Effects.h"
 #include "game/scene/PandorasBoxBuilder.h"
+#include "game/scene/MosaicHudBuilder.h"
+#include "game/scene/MosaicLocationBuilder.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/StatusBarBuilder.h"
 #include "game/scene/TutorialMessageTemplates.h"
@@ -143,10 +146,9 @@ void BuildAudio(Scene& scene) {
     audio.as_Coin = pool("Coin", 6);
 }
 
-// Merge values fly to the score at the top of the screen; bigger multipliers show bigger numbers.
+// Merge values fly to the slice counter; bigger multipliers show bigger numbers.
 void BuildNumbersSpawner(Scene& scene) {
     GameObject& target = scene.CreateObject("NumbersTarget");
-    target.transform().SetPosition({0.0f, 2.2f, 12.4f});  // behind the score, seen from the camera
     GameObject& object = scene.CreateObject("NumbersSpawner");
     auto& spawner = object.AddComponent<NumbersSpawner>();
     spawner.moveTarget = &target.transform();
@@ -278,11 +280,18 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     BuildMultiplier(scene, hud.transform());
     BuildSettingsPanel(hud.transform());
     BuildTutorial(scene, hud.transform());
-    BuildDebugPanel(hud.transform(), debugPanel);
+    GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);
+
+    auto& mainCamera = *scene.Find("Main Camera")->GetComponent<engine::Camera>();
+    mainCamera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
+    engine::Camera& overlayCamera = BuildOverlayCamera(scene);
+    BuildMosaicHud(scene, hud.transform(), overlayCamera);
+    GameObject& mosaicMenu = BuildMosaicLocation(scene, canvas.transform());
+    BuildLocations(scene, hud, mosaicMenu);
 
     auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
-    BuildCubeCollapsedWindow(scene, foreground, *scene.Find("Main Camera")->GetComponent<engine::Camera>(),
-                             rewardCreating);
+    BuildCubeCollapsedWindow(scene, foreground, mainCamera, rewardCreating);
+    BuildCelebration(scene, foreground, overlayCamera, rewardCreating, debug);
     engine::Transform& coinIcon = *statusBar.statusGold->transform().Find("Coin");
     statusBar.currencyDisplay = BuildCurrencyDisplay(scene, coinIcon, std::make_shared<CoinWallet>());
 }

@@ -20,6 +20,11 @@
 #include "game/economy/MultiplierController.h"
 #include "game/flow/GameController.h"
 #include "game/helpers/CurrencyDisplayManager.h"
+#include "game/mosaic/LocationController.h"
+#include "game/mosaic/MosaicController.h"
+#include "game/mosaic/MosaicCounter.h"
+#include "game/mosaic/MosaicData.h"
+#include "game/mosaic/SliceCounter.h"
 #include "game/scene/GameScene.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
@@ -99,6 +104,33 @@ void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
     report["coins_granted"] = wallet ? wallet->coinsGranted() : 0;
 }
 
+int InstalledPieces() {
+    int installed = 0;
+    for (const auto& mosaic : Controllers::MosaicController->mosaics) installed += mosaic->CollectedPieces;
+    return installed;
+}
+
+nlohmann::json MosaicReport(std::optional<int> installedAtStart, int earned) {
+    const MosaicController* controller = Controllers::MosaicController.get();
+    if (!controller || controller->mosaics.empty()) return nullptr;
+    const int index = controller->IndexMosaic();
+    const MosaicData& current = *controller->mosaics[static_cast<std::size_t>(index)];
+    int completed = 0;
+    for (const auto& mosaic : controller->mosaics) completed += mosaic->IsCompleted() ? 1 : 0;
+    const bool inMosaic = Controllers::Location && Controllers::Location->Location() == TypeLocation::Mosaic;
+    return {{"index", index},
+            {"collected", current.CollectedPieces},
+            {"amount", current.AmountPieces},
+            {"earned_waiting", Controllers::MosaicCounter ? Controllers::MosaicCounter->Counter() : 0},
+            {"slice", Controllers::SliceCounter ? Controllers::SliceCounter->Counter() : 0},
+            {"slice_max", Controllers::SliceCounter ? Controllers::SliceCounter->MaxValue() : 0},
+            {"pictures_completed", completed},
+            {"pictures", controller->mosaics.size()},
+            {"location", inMosaic ? "Mosaic" : "Main"},
+            {"pieces_earned", earned},
+            {"pieces_installed", InstalledPieces() - installedAtStart.value_or(InstalledPieces())}};
+}
+
 }  // namespace
 
 std::optional<std::filesystem::file_time_type> MosaicCubesGame::SaveFileTime() const {
@@ -124,6 +156,9 @@ void MosaicCubesGame::BeforeFrame(engine::Scene& scene) {
         observerAttached_ = true;
     }
     observer_.Observe(engine::Time::timeAsDouble());
+    if (!installedAtStart_ && Controllers::MosaicController && Controllers::MosaicController->started()) {
+        installedAtStart_ = InstalledPieces();
+    }
     if (bot_) bot_->BeforeFrame(scene);
 }
 
@@ -141,7 +176,7 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     report["tutorial"] = Tutorial::instance && Tutorial::instance->isTutorial;
     report["cubes_on_board"] = Controllers::Level ? Controllers::Level->cubes().size() : 0;
     report["board"] = Board();
-    report["mosaic"] = nullptr;  // the mosaic location comes with a later part of the game
+    report["mosaic"] = MosaicReport(installedAtStart_, observer_.piecesEarned());
     const auto saveTime = SaveFileTime();
     report["saved"] = saveTime.has_value() && saveTime != saveTimeAtStart_;
     AddCoinsTally(scene, report);
@@ -152,7 +187,11 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     // Wall time, so it differs between runs: for reading, not for comparing reports.
     report["physics_ms_per_step"] = physics.steps ? physics.stepWallSeconds * 1000.0 / static_cast<double>(physics.steps) : 0.0;
     if (bot_) {
-        report["bot"] = {{"pairs_tried", bot_->pairsTried()}, {"drops", bot_->drops()}, {"box_taps", bot_->boxTaps()}};
+        report["bot"] = {{"pairs_tried", bot_->pairsTried()},
+                         {"drops", bot_->drops()},
+                         {"box_taps", bot_->boxTaps()},
+                         {"mosaic_visits", bot_->mosaicVisits()},
+                         {"mosaic_exits", bot_->mosaicExits()}};
     }
 }
 

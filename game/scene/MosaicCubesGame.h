@@ -25,6 +25,7 @@ private:
     std::unique_ptr<Bot> bot_;
     BoardObserver observer_;
     bool observerAttached_ = false;
+    std::optional<int> installedAtStart_;  // pieces in every picture once the stored progress is read
     std::optional<std::filesystem::file_time_type> saveTimeAtStart_;
 };
 

@@ -27,6 +27,10 @@ struct Constants {
     static constexpr const char* KeyCountSessions = "CountSessions";
     static constexpr const char* KeyCountPandorasBox = "CountPandorasBox";
     static constexpr const char* KeyRecordBreakingCube = "RecordBreakingCube";
+    // Mosaic progress; the pictures' key ends in the picture's index.
+    static constexpr const char* KeyMosaicCollectedPieces = "MosaicCollectedPieces";
+    static constexpr const char* KeyMosaicCounter = "MosaicCounter";
+    static constexpr const char* KeySliceCounter = "SliceCounter";
 };
 
 }  // namespace Korvane

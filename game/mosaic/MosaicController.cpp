@@ -1,0 +1,259 @@
+#include "game/mosaic/MosaicController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
+#include "game/mosaic/CameraMosaic.h"
+#include "game/mosaic/Mosaic.h"
+#include "game/mosaic/MosaicCounter.h"
+#include "game/mosaic/MosaicData.h"
+#include "game/mosaic/MosaicLocation.h"
+#include "game/mosaic/MosaicProgress.h"
+#include "game/mosaic/NextTileForUI.h"
+#include "game/mosaic/ScenarioMosaicIsCollected.h"
+#include "game/mosaic/SliceCounter.h"
+#include "game/ui/ButtonBase.h"
+
+namespace Korvane {
+
+void MosaicController::Awake() { Controllers::MosaicController = this; }
+
+void MosaicController::Start() {
+    Controllers::Events->OnSwitchLocation.Add(this, &MosaicController::SwitchLocationHandler);
+    MosaicProgress::RestoreCollectedPieces(mosaics);
+    ResetMosaicLocations();
+    SetInitialState();
+    if (Controllers::MosaicCounter) Controllers::MosaicCounter->RestoreCounter(MosaicProgress::StoredMosaicCounter());
+    if (Controllers::SliceCounter) Controllers::SliceCounter->RestoreCounter(MosaicProgress::StoredSliceCounter());
+}
+
+void MosaicController::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->OnSwitchLocation.Remove(this, &MosaicController::SwitchLocationHandler);
+}
+
+engine::Vector3 MosaicController::InventoryPosition() const { return inventoryRoot->position(); }
+
+void MosaicController::ReduceCounter() {
+    --counter;
+    ShowCounter();
+}
+
+void MosaicController::ShowCounter() {
+    if (uiTextIndicator) uiTextIndicator->SetText(std::to_string(counter));
+}
+
+engine::Vector3 MosaicController::RootPosition(TypeRoot root) const {
+    return locationRoots[static_cast<std::size_t>(root)]->position();
+}
+
+void MosaicController::ResetMosaicLocations() {
+    prevLocation = mosaicLocations[0];
+    currentLocation = mosaicLocations[1];
+    nextLocation = mosaicLocations[2];
+    for (std::size_t j = 0; j < mosaicLocations.size(); ++j) mosaicLocations[j]->SetPosition(locationRoots[j]->position());
+    prevLocation->SetActive(false);
+    nextLocation->SetActive(false);
+}
+
+int MosaicController::GetIndexCurrentMosaic() const {
+    for (std::size_t i = 0; i < mosaics.size(); ++i) {
+        if (!mosaics[i]->IsCompleted()) return static_cast<int>(i);
+    }
+    return static_cast<int>(mosaics.size()) - 1;
+}
+
+void MosaicController::SetInitialState() {
+    _clicksQueue.clear();
+    currentLocation->SetActive(true);
+    indexMosaic = GetIndexCurrentMosaic();
+    if (!currentMosaic || currentMosaic->ID() != indexMosaic) {
+        ResetMosaic(currentMosaic);
+        currentMosaic = CreateMosaic(mosaics[static_cast<std::size_t>(indexMosaic)], currentLocation->GetTransform());
+        currentMosaic->SetID(indexMosaic);
+    }
+    ResetMosaic(prevMosaic);
+    ResetMosaic(nextMosaic);
+}
+
+void MosaicController::ResetMosaic(engine::Ref<Mosaic>& mosaic) {
+    if (mosaic) mosaic->Deactivate();
+    mosaic.reset();
+}
+
+Mosaic* MosaicController::CreateMosaic(const std::shared_ptr<MosaicData>& mosaicSO, engine::Transform& parent) {
+    Mosaic* mosaic = gameObject().scene().Instantiate(mosaicSO->Template, &parent);
+    mosaic->Initialize(mosaicSO);
+    mosaic->gameObject().SetName(mosaicSO->Name);
+    if (!mosaicSO->IsCompleted()) {
+        Controllers::NextTileForUI->Initialize(mosaicSO);
+        Controllers::MosaicCounter->InitializeCounter(mosaicSO);
+        Controllers::SliceCounter->InitializeCounter(mosaicSO->PricePiece);
+    }
+    return mosaic;
+}
+
+void MosaicController::ScrollForward(bool isAccelerated) {
+    const int last = static_cast<int>(mosaics.size()) - 1;
+    if (indexMosaic >= last || !mosaics[static_cast<std::size_t>(indexMosaic)]->IsCompleted()) {
+        _clicksQueue.clear();
+        return;
+    }
+    if (isMovingLocation) {
+        if (!_clicksQueue.empty() && _clicksQueue.back() == TypeDirection::Back) {
+            _clicksQueue.clear();
+        } else {
+            _clicksQueue.push_back(TypeDirection::Forward);
+        }
+        return;
+    }
+    ++indexMosaic;
+    nextLocation->SetActive(true);
+    ResetMosaic(nextMosaic);
+    nextMosaic = CreateMosaic(mosaics[static_cast<std::size_t>(indexMosaic)], nextLocation->GetTransform());
+    nextMosaic->SetID(indexMosaic);
+    StartSlide(*nextLocation, *currentLocation, TypeRoot::Left, *prevLocation, TypeRoot::Right, isAccelerated,
+               &MosaicController::OnScrollForwardComplete);
+}
+
+void MosaicController::ScrollBack(bool isAccelerated) {
+    if (indexMosaic <= 0) {
+        _clicksQueue.clear();
+        return;
+    }
+    if (isMovingLocation) {
+        if (_clicksQueue.empty() || _clicksQueue.back() == TypeDirection::Back) {
+            _clicksQueue.push_back(TypeDirection::Back);
+        } else {
+            _clicksQueue.clear();
+        }
+        return;
+    }
+    --indexMosaic;
+    prevLocation->SetActive(true);
+    ResetMosaic(prevMosaic);
+    prevMosaic = CreateMosaic(mosaics[static_cast<std::size_t>(indexMosaic)], prevLocation->GetTransform());
+    prevMosaic->SetID(indexMosaic);
+    StartSlide(*prevLocation, *currentLocation, TypeRoot::Right, *nextLocation, TypeRoot::Left, isAccelerated,
+               &MosaicController::OnScrollBackComplete);
+}
+
+void MosaicController::StartSlide(MosaicLocation& toCenter, MosaicLocation& aside, TypeRoot asideRoot,
+                                  MosaicLocation& jumper, TypeRoot jumperRoot, bool isAccelerated,
+                                  void (MosaicController::*onComplete)()) {
+    const float duration = isAccelerated ? durationLocationMovementAccelerated : durationLocationMovement;
+    toCenter.MoveToPosition(RootPosition(TypeRoot::Center), duration, curveLocationMovement,
+                            [self = engine::Ref<MosaicController>(this), onComplete] {
+                                if (self) (self.get()->*onComplete)();
+                            });
+    aside.MoveToPosition(RootPosition(asideRoot), duration, curveLocationMovement, nullptr);
+    jumper.SetPosition(RootPosition(jumperRoot));
+    if (!isAccelerated && Controllers::CameraMosaic) {
+        Controllers::CameraMosaic->StartMovingUp(duration, curveCameraMovementUp, nullptr);
+    }
+    isMovingLocation = true;
+    isBlocked = true;
+}
+
+void MosaicController::OnScrollForwardComplete() {
+    auto oldPrev = prevLocation;
+    prevLocation = currentLocation;
+    currentLocation = nextLocation;
+    nextLocation = oldPrev;
+    auto oldPrevMosaic = prevMosaic;
+    prevMosaic = currentMosaic;
+    currentMosaic = nextMosaic;
+    nextMosaic = oldPrevMosaic;
+    AfterSlide();
+}
+
+void MosaicController::OnScrollBackComplete() {
+    auto oldNext = nextLocation;
+    nextLocation = currentLocation;
+    currentLocation = prevLocation;
+    prevLocation = oldNext;
+    auto oldNextMosaic = nextMosaic;
+    nextMosaic = currentMosaic;
+    currentMosaic = prevMosaic;
+    prevMosaic = oldNextMosaic;
+    AfterSlide();
+}
+
+void MosaicController::AfterSlide() {
+    prevLocation->SetActive(false);
+    nextLocation->SetActive(false);
+    isMovingLocation = false;
+    isBlocked = false;
+    StartRoutine(CheckClicksQueue());
+}
+
+engine::Routine MosaicController::CheckClicksQueue() {
+    co_await engine::Wait(kClicksQueueWait);
+    if (_clicksQueue.empty()) co_return;
+    const TypeDirection direction = _clicksQueue.front();
+    _clicksQueue.erase(_clicksQueue.begin());
+    if (direction == TypeDirection::Back) {
+        ScrollBack(true);
+    } else {
+        ScrollForward(true);
+    }
+}
+
+void MosaicController::SwitchLocationHandler(TypeLocation location) {
+    if (location == TypeLocation::Main) {
+        if (!mosaics[static_cast<std::size_t>(GetIndexCurrentMosaic())]->IsCompleted()) SetInitialState();
+        return;
+    }
+    MosaicCounter& pieces = *Controllers::MosaicCounter;
+    if (pieces.Counter() <= 0 || !currentMosaic || currentMosaic->IsCompleted()) return;
+    isBlocked = true;
+    HideButtonExitMain();
+    counter = pieces.GetCounter();
+    ShowCounter();
+    currentMosaic->AddPieces(counter, [self = engine::Ref<MosaicController>(this)] {
+        if (self) self->OnAddPiecesComplete();
+    });
+}
+
+void MosaicController::OnAddPiecesComplete() {
+    ShowuiButtonExitMain();
+    isBlocked = false;
+    if (!currentMosaic || !currentMosaic->IsCompleted()) return;
+    engine::Log::Info("currentMosaic.IsCompleted");
+    const bool isLast = indexMosaic >= static_cast<int>(mosaics.size()) - 1;
+    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected([self = engine::Ref<MosaicController>(this), isLast] {
+        if (self && !isLast) self->ScrollForward(false);
+    });
+}
+
+void MosaicController::HideButtonExitMain() {
+    if (uiButtonExitMain) uiButtonExitMain->SetInteractable(false);
+    if (!uiIconButton) return;
+    colorIconButton = uiIconButton->color();
+    uiIconButton->SetColor(colorInteractableIconButton);
+}
+
+void MosaicController::ShowuiButtonExitMain() {
+    engine::Tweens::DelayedCall(kExitButtonDelay, [self = engine::Ref<MosaicController>(this)] {
+        if (!self) return;
+        if (self->uiButtonExitMain) self->uiButtonExitMain->SetInteractable(true);
+        if (self->uiIconButton) self->uiIconButton->SetColor(self->colorIconButton);
+    }, true);
+}
+
+void MosaicController::ResetProgress() {
+    MosaicProgress::Clear(mosaics);
+    Controllers::MosaicCounter->RestoreCounter(0);
+    Controllers::SliceCounter->RestoreCounter(0);
+    ResetMosaic(currentMosaic);
+    SetInitialState();
+}
+
+}  // namespace Korvane

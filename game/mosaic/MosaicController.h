@@ -1,0 +1,110 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/AnimationCurve.h"
+#include "game/shared/TypeLocation.h"
+
+namespace engine {
+class Image;
+class Label;
+class Prefab;
+class Transform;
+}  // namespace engine
+
+namespace Pellimor {
+class ButtonBase;
+}
+
+namespace Korvane {
+
+class Mosaic;
+class MosaicData;
+class MosaicLocation;
+
+// Runs the mosaic location: which picture is current, the three slots it and its neighbours
+// stand in, the slides between them with a queue of the clicks made meanwhile, and the
+// installation of earned pieces when the player comes in.
+class MosaicController : public engine::Behaviour {
+public:
+    enum class TypeRoot { Left = 0, Center = 1, Right = 2 };
+    enum class TypeDirection { Forward = 0, Back = 1 };
+
+    static constexpr float kClicksQueueWait = 0.02f;
+    static constexpr float kExitButtonDelay = 0.5f;
+
+    // Set in the scene.
+    engine::Ref<Pellimor::ButtonBase> uiButtonExitMain;
+    engine::Ref<engine::Image> uiIconButton;
+    engine::Ref<engine::Label> uiTextIndicator;
+    std::array<engine::Ref<engine::Transform>, 3> locationRoots;
+    std::array<engine::Ref<MosaicLocation>, 3> mosaicLocations;
+    float durationLocationMovement = 0.95f;
+    float durationLocationMovementAccelerated = 0.35f;
+    engine::AnimationCurve curveLocationMovement;
+    engine::AnimationCurve curveCameraMovementUp;
+    engine::Ref<engine::Transform> inventoryRoot;
+    float DurationShowMosaic = 1.0f;
+    float DurationShowPieceMosaic = 0.4f;
+    engine::AnimationCurve CurveEasePieceMosaic;
+    const engine::Prefab* fxInstallationEffect = nullptr;
+    std::vector<std::shared_ptr<MosaicData>> mosaics;
+    engine::Color colorInteractableIconButton{0.5f, 0.5f, 0.5f, 1.0f};
+
+    engine::Vector3 InventoryPosition() const;
+    const engine::Prefab* GetInstallationEffect() const { return fxInstallationEffect; }
+    bool IsBlocked() const { return isBlocked; }
+    int IndexMosaic() const { return indexMosaic; }
+    Mosaic* CurrentMosaic() const { return currentMosaic.get(); }
+    void ReduceCounter();
+    void ScrollForward(bool isAccelerated);
+    void ScrollBack(bool isAccelerated);
+    void ShowInformationAboutMosaic() {}
+    // A new game: every picture as authored, nothing earned.
+    void ResetProgress();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Slots {
+        engine::Ref<MosaicLocation> location;
+        engine::Ref<Mosaic> mosaic;
+    };
+
+    void SwitchLocationHandler(TypeLocation location);
+    void OnAddPiecesComplete();
+    void SetInitialState();
+    static void ResetMosaic(engine::Ref<Mosaic>& mosaic);
+    void ResetMosaicLocations();
+    void OnScrollForwardComplete();
+    void OnScrollBackComplete();
+    void AfterSlide();
+    engine::Routine CheckClicksQueue();
+    int GetIndexCurrentMosaic() const;
+    Mosaic* CreateMosaic(const std::shared_ptr<MosaicData>& mosaicSO, engine::Transform& parent);
+    void StartSlide(MosaicLocation& toCenter, MosaicLocation& aside, TypeRoot asideRoot, MosaicLocation& jumper,
+                    TypeRoot jumperRoot, bool isAccelerated, void (MosaicController::*onComplete)());
+    void HideButtonExitMain();
+    void ShowuiButtonExitMain();
+    void ShowCounter();
+    engine::Vector3 RootPosition(TypeRoot root) const;
+
+    engine::Ref<MosaicLocation> prevLocation, currentLocation, nextLocation;
+    engine::Ref<Mosaic> prevMosaic, nextMosaic, currentMosaic;
+    int indexMosaic = 0;
+    bool isMovingLocation = false;
+    bool isBlocked = false;
+    std::vector<TypeDirection> _clicksQueue;
+    int counter = 0;
+    engine::Color colorIconButton{1.0f};
+};
+
+}  // namespace Korvane

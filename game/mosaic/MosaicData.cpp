@@ -1,0 +1,44 @@
+#include "game/mosaic/MosaicData.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Pixmap.h"
+#include "game/mosaic/MosaicArt.h"
+
+namespace Korvane {
+namespace {
+
+constexpr int kTextureWidth = 512;
+
+int ArtIndexOf(std::string_view name) {
+    for (int i = 0; i < MosaicArt::PictureCount(); ++i) {
+        if (MosaicArt::PictureName(i) == name) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+const std::shared_ptr<engine::Texture>& MosaicData::Texture() {
+    if (!texture_ && !engine::Application::isHeadless()) {
+        if (const int art = ArtIndexOf(Name); art >= 0) {
+            // Painted at the grid's shape, so square cells show square bands.
+            const int height = Col > 0 && Row > 0 ? kTextureWidth * Row / Col : kTextureWidth;
+            texture_ = MosaicArt::Paint(art, kTextureWidth, height).ToTexture("Mosaic " + Name);
+        }
+    }
+    return texture_;
+}
+
+void from_json(const nlohmann::json& json, MosaicData& data) {
+    data.Name = json.value("Name", data.Name);
+    data.Description = json.value("Description", data.Description);
+    data.Template.prefab = engine::Prefab::Find(json.value("Template", std::string{}));
+    data.AmountPieces = json.value("AmountPieces", data.AmountPieces);
+    data.CollectedPieces = json.value("CollectedPieces", data.CollectedPieces);
+    data.authoredCollectedPieces_ = data.CollectedPieces;
+    data.PricePiece = json.value("PricePiece", data.PricePiece);
+    data.Col = json.value("Col", data.Col);
+    data.Row = json.value("Row", data.Row);
+}
+
+}  // namespace Korvane

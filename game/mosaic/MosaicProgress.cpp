@@ -1,0 +1,50 @@
+#include "game/mosaic/MosaicProgress.h"
+
+#include <algorithm>
+
+#include "engine/platform/Prefs.h"
+#include "game/shared/Constants.h"
+#include "game/mosaic/MosaicData.h"
+
+namespace Korvane::MosaicProgress {
+namespace {
+
+void Store(std::string_view key, int value) {
+    if (engine::Prefs::HasKey(key) && engine::Prefs::GetInt(key) == value) return;
+    engine::Prefs::SetInt(key, value);
+    engine::Prefs::Save();
+}
+
+}  // namespace
+
+std::string CollectedPiecesKey(int index) { return Constants::KeyMosaicCollectedPieces + std::to_string(index); }
+
+void RestoreCollectedPieces(const std::vector<std::shared_ptr<MosaicData>>& mosaics) {
+    for (std::size_t i = 0; i < mosaics.size(); ++i) {
+        const std::string key = CollectedPiecesKey(static_cast<int>(i));
+        if (!engine::Prefs::HasKey(key)) continue;
+        MosaicData& mosaic = *mosaics[i];
+        mosaic.CollectedPieces = std::clamp(engine::Prefs::GetInt(key), 0, std::max(mosaic.AmountPieces, 0));
+    }
+}
+
+int StoredMosaicCounter() { return std::max(engine::Prefs::GetInt(Constants::KeyMosaicCounter, 0), 0); }
+int StoredSliceCounter() { return std::max(engine::Prefs::GetInt(Constants::KeySliceCounter, 0), 0); }
+
+void StoreCollectedPieces(int index, int value) {
+    if (index >= 0) Store(CollectedPiecesKey(index), value);
+}
+void StoreMosaicCounter(int value) { Store(Constants::KeyMosaicCounter, value); }
+void StoreSliceCounter(int value) { Store(Constants::KeySliceCounter, value); }
+
+void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics) {
+    for (std::size_t i = 0; i < mosaics.size(); ++i) {
+        engine::Prefs::DeleteKey(CollectedPiecesKey(static_cast<int>(i)));
+        mosaics[i]->CollectedPieces = mosaics[i]->AuthoredCollectedPieces();
+    }
+    engine::Prefs::DeleteKey(Constants::KeyMosaicCounter);
+    engine::Prefs::DeleteKey(Constants::KeySliceCounter);
+    engine::Prefs::Save();
+}
+
+}  // namespace Korvane::MosaicProgress

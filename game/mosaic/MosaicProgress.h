@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+class MosaicData;
+
+// The mosaic's progress in the preferences: the pieces installed in each picture, the earned
+// pieces waiting and the slice points. Each change is written at once, with the rest of the
+// preferences, so neither a restart nor a crash loses a piece.
+namespace MosaicProgress {
+
+std::string CollectedPiecesKey(int index);
+
+// Gives every picture with stored pieces those pieces; the others keep theirs.
+void RestoreCollectedPieces(const std::vector<std::shared_ptr<MosaicData>>& mosaics);
+int StoredMosaicCounter();
+int StoredSliceCounter();
+
+void StoreCollectedPieces(int index, int value);
+void StoreMosaicCounter(int value);
+void StoreSliceCounter(int value);
+
+// Forgets everything stored and puts the pictures back as authored.
+void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics);
+
+}  // namespace MosaicProgress
+}  // namespace Korvane

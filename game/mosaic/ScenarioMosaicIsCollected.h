@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+class ParticleSystem;
+class RectTransform;
+}  // namespace engine
+
+namespace Korvane {
+
+// The celebration of a finished picture: confetti, a window with the reward cubes, a tap to
+// go on. Shows only; it grants nothing.
+class ScenarioMosaicIsCollected : public engine::Behaviour {
+public:
+    static constexpr float kBackgroundAlpha = 0.83f;
+
+    // Set in the scene.
+    std::vector<engine::Ref<engine::ParticleSystem>> confetti;
+    engine::Ref<engine::CanvasGroup> canvasForeground;
+    engine::Ref<engine::GameObject> uiWindow;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::RectTransform> headPanel;
+    engine::Ref<engine::RectTransform> chestPanel;
+    engine::Ref<engine::GameObject> uiTextTapToContinue;
+    std::vector<engine::Ref<engine::RectTransform>> iconCubeRewards;
+    engine::Ref<engine::RectTransform> targetChest;
+    engine::Ref<engine::RectTransform> targetEndMove;
+    std::vector<engine::Ref<engine::RectTransform>> targetNestRewards;
+    // The Space key plays the celebration only while this debug panel shows.
+    engine::Ref<engine::GameObject> debugPanel;
+
+    void MosaicIsCollected(std::function<void()> callback);
+    bool IsPlaying() const { return routine.running(); }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ResetWindow();
+    engine::Routine PlayScenario(std::function<void()> callback);
+
+    engine::RoutineHandle routine;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace Korvane {
+
+class RewardCreating;
+
+// The celebration of a finished picture: confetti over the mosaic, the window with its header and
+// chest panels, the reward icons and the three reward cubes drawn over the window.
+void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForeground, engine::Camera& overlayCamera,
+                      RewardCreating& rewardCreating, engine::GameObject& debugPanel);
+
+}  // namespace Korvane

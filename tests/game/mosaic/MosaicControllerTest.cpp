@@ -1,0 +1,150 @@
+#include "game/mosaic/MosaicController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
+#include "game/mosaic/CameraMosaic.h"
+#include "game/mosaic/Mosaic.h"
+#include "game/mosaic/MosaicCounter.h"
+#include "game/mosaic/MosaicData.h"
+#include "game/mosaic/SliceCounter.h"
+#include "game/ui/ButtonBase.h"
+#include "tests/game/mosaic/MosaicScene.h"
+
+namespace Korvane::testing {
+namespace {
+
+class MosaicControllerTest : public MosaicScene {
+protected:
+    // Pictures, complete or not, each a 3x3 grid.
+    void StartWith(std::initializer_list<bool> complete) {
+        std::vector<std::shared_ptr<MosaicData>> pictures;
+        for (bool done : complete) pictures.push_back(Picture(grid3x3, 9, done ? 9 : 0));
+        Start(pictures);
+    }
+    int Centre() const { return controller->CurrentMosaic()->ID(); }
+    float CameraSize() const { return cameraMosaic->_camera->orthographicSize(); }
+};
+
+TEST_F(MosaicControllerTest, StartsOnTheFirstIncompletePictureAndScrollsOnlyPastCompleteOnes) {
+    StartWith({true, false, false});
+    EXPECT_EQ(Centre(), 1);
+    controller->ScrollForward(false);
+    Run(1.2);
+    EXPECT_EQ(Centre(), 1);
+    controller->ScrollBack(false);
+    Run(1.2);
+    EXPECT_EQ(Centre(), 0);
+    controller->ScrollForward(false);
+    Run(1.2);
+    EXPECT_EQ(Centre(), 1);
+}
+
+TEST_F(MosaicControllerTest, EveryPictureCompleteShowsTheLastAndBindsNoCounter) {
+    StartWith({true, true});
+    EXPECT_EQ(Centre(), 1);
+    EXPECT_EQ(slice->MaxValue(), 0);
+    EXPECT_FALSE(Controllers::MosaicCounter->rootMosaicCounter->activeSelf());
+}
+
+TEST_F(MosaicControllerTest, ClicksDuringASlideQueueAndFollowFasterWithoutTheCamera) {
+    StartWith({true, true, true, true, false});
+    controller->ScrollBack(false);  // from picture 4 back to 3, then queue nothing: it is a plain slide
+    Run(1.2);
+    while (controller->IndexMosaic() > 0) {
+        controller->ScrollBack(true);
+        Run(0.5);
+    }
+    const float idle = CameraSize();
+    controller->ScrollForward(false);
+    Run(0.5);
+    EXPECT_GT(CameraSize(), idle);  // the first, clicked slide breathes the camera
+    controller->ScrollForward(false);
+    controller->ScrollForward(false);
+    Run(0.47);  // the clicked slide ends at 0.95 s
+    EXPECT_EQ(Centre(), 1);
+    EXPECT_NEAR(CameraSize(), idle, 0.05f);
+    Run(0.02 + 0.37);
+    EXPECT_EQ(Centre(), 2);
+    EXPECT_NEAR(CameraSize(), idle, 0.05f);
+    Run(0.4);
+    EXPECT_EQ(Centre(), 3);
+    Run(1.0);
+    EXPECT_EQ(Centre(), 3);
+}
+
+TEST_F(MosaicControllerTest, AClickAgainstTheQueueEmptiesIt) {
+    StartWith({true, true, true, false});
+    controller->ScrollBack(false);
+    Run(1.2);
+    controller->ScrollBack(false);
+    Run(1.2);
+    ASSERT_EQ(Centre(), 1);
+    controller->ScrollForward(false);
+    controller->ScrollForward(false);  // queued
+    controller->ScrollBack(false);     // cancels the queue
+    Run(2.0);
+    EXPECT_EQ(Centre(), 2);
+}
+
+TEST_F(MosaicControllerTest, ABackClickDuringAForwardSlideRunsAfterIt) {
+    StartWith({true, true, false});
+    controller->ScrollBack(false);
+    Run(1.2);
+    controller->ScrollBack(false);
+    Run(1.2);
+    ASSERT_EQ(Centre(), 0);
+    controller->ScrollForward(false);
+    controller->ScrollBack(false);
+    Run(1.0);
+    EXPECT_EQ(Centre(), 1);
+    Run(0.5);
+    EXPECT_EQ(Centre(), 0);
+}
+
+TEST_F(MosaicControllerTest, EnteringWithEarnedPiecesLocksTheExitUntilHalfASecondAfterTheyLand) {
+    StartWith({false});
+    Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    const engine::Color icon = controller->uiIconButton->color();
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    EXPECT_TRUE(controller->IsBlocked());
+    EXPECT_FALSE(controller->uiButtonExitMain->interactable());
+    EXPECT_EQ(controller->uiIconButton->color(), controller->colorInteractableIconButton);
+    EXPECT_EQ(indicator->text(), "2");
+    EXPECT_EQ(pieces->Counter(), 0);
+    Run(0.41);
+    EXPECT_EQ(indicator->text(), "1");
+    Run(0.2);
+    EXPECT_EQ(indicator->text(), "0");
+    EXPECT_FALSE(controller->IsBlocked());  // the routine has called back
+    Run(0.45);
+    EXPECT_FALSE(controller->uiButtonExitMain->interactable());
+    Run(0.1);
+    EXPECT_TRUE(controller->uiButtonExitMain->interactable());
+    EXPECT_EQ(controller->uiIconButton->color(), icon);
+}
+
+TEST_F(MosaicControllerTest, EnteringWithNothingEarnedChangesNothing) {
+    StartWith({false});
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    EXPECT_FALSE(controller->IsBlocked());
+    EXPECT_TRUE(controller->uiButtonExitMain->interactable());
+}
+
+TEST_F(MosaicControllerTest, ReturningToTheBoardRecreatesTheFirstIncompletePicture) {
+    StartWith({true, false});
+    controller->ScrollBack(false);
+    Run(1.2);
+    ASSERT_EQ(Centre(), 0);
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Main);
+    EXPECT_EQ(Centre(), 1);
+    EXPECT_EQ(controller->IndexMosaic(), 1);
+}
+
+}  // namespace
+}  // namespace Korvane::testing
