@@ -137,7 +137,7 @@ bool Bot::VisitMosaic(engine::Scene& scene) {
     if (!TapButton(scene, "ButtonMosaic")) return false;
     ++mosaicVisits_;
     framesSinceVisit_ = 0;
-    mosaicSettleFrames_ = 0;
+    mosaicSettled_ = false;
     waitFrames_ = 60;
     return true;
 }
@@ -158,27 +158,38 @@ void Bot::PlayMosaic(engine::Scene& scene) {
             celebrating = true;
         }
     }
-    if (celebrating || ++mosaicSettleFrames_ < kMosaicSettleFrames) {
-        if (celebrating) mosaicSettleFrames_ = 0;
+    // The exit unlocks as a finished picture's confetti starts: look a moment longer before leaving.
+    if (celebrating || !ReadyButton(scene, "ButtonExitMain")) {
+        mosaicSettled_ = false;
         waitFrames_ = 5;
+        return;
+    }
+    if (!mosaicSettled_) {
+        mosaicSettled_ = true;
+        waitFrames_ = kMosaicSettleFrames;
         return;
     }
     TapButton(scene, "ButtonExitMain");
     waitFrames_ = 60;
 }
 
-// Taps a named button that a player could press now; false when there is none.
-bool Bot::TapButton(engine::Scene& scene, std::string_view name) {
+// A named button that a player could press now; none when there is none.
+const engine::RectTransform* Bot::ReadyButton(engine::Scene& scene, std::string_view name) const {
     for (const auto& object : scene.objects()) {
         if (object->name() != name || !object->activeInHierarchy()) continue;
         auto* button = object->GetComponent<engine::Button>();
         auto* rect = object->GetComponent<engine::RectTransform>();
         if (!button || !rect || !button->IsInteractable()) continue;
         if (engine::GroupState::Of(*object).alpha < 0.9f) continue;
-        input_.Tap(rect->screenRect().center());
-        return true;
+        return rect;
     }
-    return false;
+    return nullptr;
+}
+
+bool Bot::TapButton(engine::Scene& scene, std::string_view name) {
+    const engine::RectTransform* rect = ReadyButton(scene, name);
+    if (rect) input_.Tap(rect->screenRect().center());
+    return rect != nullptr;
 }
 
 bool Bot::TapFullBox(engine::Scene& scene, engine::Camera& camera) {

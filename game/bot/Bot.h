@@ -7,6 +7,7 @@
 #include "engine/input/InputScript.h"
 
 namespace engine {
+class RectTransform;
 class Scene;
 class GameObject;
 class Camera;
@@ -49,6 +50,7 @@ private:
     bool VisitMosaic(engine::Scene& scene);
     void PlayMosaic(engine::Scene& scene);
     bool TapButton(engine::Scene& scene, std::string_view name);
+    const engine::RectTransform* ReadyButton(engine::Scene& scene, std::string_view name) const;
     void Choose(engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
@@ -70,7 +72,7 @@ private:
     int mosaicVisits_ = 0;
     int mosaicExits_ = 0;
     int framesSinceVisit_ = 1 << 20;  // pieces waiting from an earlier game are worth a trip at once
-    int mosaicSettleFrames_ = 0;
+    bool mosaicSettled_ = false;
     bool inMosaic_ = false;
 };
 

@@ -38,7 +38,7 @@ using engine::Vector3;
 
 constexpr Vector3 kCentre{kMosaicLocationX, 0.6f, 0.0f};
 constexpr float kSlotSpacing = 9.0f;
-constexpr float kCameraHalfHeight = 6.9f;  // a 7.6-unit-wide view on a 9:16 screen
+constexpr float kCameraHalfHeight = 7.4f;  // an 8.3-unit-wide view on a 9:16 screen: room for the arrows
 constexpr int kPictureCount = 10;
 constexpr int kCurtainSortingOrder = 100;
 
@@ -126,8 +126,9 @@ GameObject& BuildMenu(engine::Scene& scene, engine::Transform& parent, MosaicCon
     GameObject& title = UiKit::Node(scene, menu.transform(), "Title", {0.5f, 1.0f}, {0.0f, -70.0f}, {600.0f, 110.0f});
     UiKit::AddLabel(title, "MOSAIC", 84.0f, kGold);
 
-    auto& back = RoundButton(scene, menu.transform(), "ButtonBack", left, {24.0f, 0.0f}, MosaicIcons::kChevron);
-    back.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    engine::Image* backIcon = nullptr;
+    auto& back = RoundButton(scene, menu.transform(), "ButtonBack", left, {24.0f, 0.0f}, MosaicIcons::kChevron, &backIcon);
+    backIcon->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     back.onClick.Add(&controller, [&controller] { controller.ScrollBack(false); });
     auto& forward = RoundButton(scene, menu.transform(), "ButtonForward", right, {-24.0f, 0.0f}, MosaicIcons::kChevron);
     forward.onClick.Add(&controller, [&controller] { controller.ScrollForward(false); });
