@@ -49,6 +49,22 @@ TEST_F(ScenarioTest, ThePromptComesAfterSixSecondsAndAQuarterAndTheEndTwoSeconds
     EXPECT_FALSE(scenario->uiWindow->activeSelf());
 }
 
+TEST_F(ScenarioTest, TheSpaceKeyCelebratesOnlyWhileTheDebugPanelShows) {
+    Start({Picture(grid3x3, 9, 0)});
+    engine::GameObject& panel = scene.CreateObject("DebugPanel");
+    scenario->debugPanel = panel;
+    panel.SetActive(false);
+    input.PressKey(engine::Key::Space);
+    Run(4.0);
+    EXPECT_FALSE(scenario->IsPlaying());
+    EXPECT_FALSE(scenario->uiWindow->activeSelf());
+    panel.SetActive(true);
+    input.PressKey(engine::Key::Space);
+    Run(4.0);
+    EXPECT_TRUE(scenario->IsPlaying());
+    EXPECT_TRUE(scenario->uiWindow->activeSelf());
+}
+
 TEST_F(ScenarioTest, CompletingAPictureCelebratesAndThenScrollsOnToTheNext) {
     Start({Picture(grid3x3, 9, 8), Picture(grid3x3, 9, 0)});
     Controllers::Events->OnChangedMosaicCounter.Invoke(1);
