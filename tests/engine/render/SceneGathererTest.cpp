@@ -39,6 +39,22 @@ TEST_F(SceneGathererTest, CamerasSeeTheirLayersAndOnlyWhatIsShown) {
     EXPECT_FALSE(list.light);
 }
 
+TEST_F(SceneGathererTest, AnOverlayCameraIsMarkedToDrawAfterTheInterface) {
+    Renderer("board");
+    Renderer("reward").gameObject().SetLayer(6);
+    camera.SetCullingMask(~(1u << 6));
+    Camera& overlay = scene.CreateObject("Overlay").AddComponent<Camera>();
+    overlay.SetCullingMask(1u << 6);
+    overlay.SetDepth(10.0f);
+    overlay.SetDrawsOverUi(true);
+    const RenderList list = Gather();
+    ASSERT_EQ(list.cameras.size(), 2u);
+    EXPECT_FALSE(list.cameras[0].overUi);
+    EXPECT_TRUE(list.cameras[1].overUi);
+    ASSERT_EQ(list.cameras[1].meshes.size(), 1u);
+    EXPECT_EQ(list.cameras[1].meshes[0].material->name, "reward");
+}
+
 TEST_F(SceneGathererTest, EverySlotDrawsItsSubMeshAndTheLastOneRepeats) {
     auto mesh = std::make_shared<Mesh>(*Mesh::Primitive(PrimitiveType::Cube));
     mesh->subMeshes = {{0, 6}, {6, 30}};
