@@ -35,7 +35,7 @@ using engine::Vector3;
 
 constexpr int kWindowSortingOrder = 60;
 constexpr float kCubeDistance = 14.0f;
-constexpr float kCubeSize = 1.25f;
+constexpr float kCubeSize = 0.72f;
 constexpr float kNestSpacing = 250.0f;
 
 const engine::Color kGold = engine::ColorFromHex(0xFFD54A);
@@ -71,7 +71,11 @@ RewardCreating::RewardCube BuildNestCube(engine::Scene& scene, engine::RectTrans
     anchor.anchor = &nest;
     anchor.camera = camera;
     anchor.distance = kCubeDistance;
-    GameObject& root = Child(follower, "RewardCube");
+    // Shown with the window and popping in with the chest panel; the root is the reward's own switch.
+    GameObject& holder = Child(follower, "Holder");
+    anchor.body = holder;
+    anchor.followScale = true;
+    GameObject& root = Child(holder, "RewardCube");
     GameObject& tilt = Child(root, "Tilt");
     tilt.transform().SetLocalEulerAngles({-22.0f, 0.0f, 0.0f});
     GameObject& spinner = Child(tilt, "Spinner");
@@ -117,7 +121,7 @@ void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForegroun
     GameObject& ribbon = UiKit::Node(scene, head.transform(), "Ribbon", {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 190.0f});
     UiKit::AddImage(ribbon, Sprite(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0xFF5E7E));
     GameObject& title = UiKit::Node(scene, ribbon.transform(), "Title", {0.5f, 0.5f}, {0.0f, 6.0f}, {860.0f, 150.0f});
-    UiKit::AddLabel(title, "PICTURE COMPLETE!", 82.0f, kWhite);
+    UiKit::AddLabel(title, "PICTURE COMPLETE!", 66.0f, kWhite);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& star = UiKit::Node(scene, head.transform(), "Star", {0.5f, 0.5f}, {side * 380.0f, 150.0f}, {120.0f, 120.0f});
         UiKit::AddImage(star, Sprite(engine::Sprites::kStar), kGold);

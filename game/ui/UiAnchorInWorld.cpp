@@ -3,14 +3,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace GameHelpers {
 
+namespace {
+
+// The anchor's scale within its canvas: the canvas's own fit to the window left out.
+float ScaleInCanvas(const engine::Transform& anchor) {
+    float scale = 1.0f;
+    for (const engine::Transform* t = &anchor; t && !t->gameObject().GetComponent<engine::Canvas>(); t = t->parent()) {
+        scale *= t->localScale().x;
+    }
+    return scale;
+}
+
+}  // namespace
+
 void UiAnchorInWorld::Follow() {
     if (!anchor || !camera) return;
-    if (body) body->SetActive(anchor->gameObject().activeInHierarchy() && engine::GroupState::Of(anchor->gameObject()).alpha > 0.5f);
+    if (body) {
+        body->SetActive(anchor->gameObject().activeInHierarchy() && engine::GroupState::Of(anchor->gameObject()).alpha > 0.5f);
+        if (followScale) body->transform().SetLocalScale(engine::Vector3{ScaleInCanvas(anchor->transform())});
+    }
     const engine::Vector2 centre = anchor->screenRect().center();
     transform().SetPosition(camera->ScreenToWorldPoint({centre.x, centre.y, distance}));
 }

@@ -19,6 +19,8 @@ public:
     float distance = 10.0f;
     // Shown only while the anchor shows (when set): hidden with its menu or a faded canvas.
     engine::Ref<engine::GameObject> body;
+    // The body also takes the scale the anchor is given inside its canvas, so it pops in with it.
+    bool followScale = false;
 
     void Start() override { Follow(); }
     void LateUpdate() override { Follow(); }
