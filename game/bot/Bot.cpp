@@ -95,8 +95,9 @@ void Bot::BeforeFrame(engine::Scene& scene) {
     }
     engine::Camera* camera = Data::Camera.get();
     if (!camera || !Controllers::Level) return;
-    if (phase_ == Phase::Choose && (PressModalButton(scene) || TapFullBox(scene, *camera))) return;
+    // The mosaic comes first: while the bot is there, nothing of the board is in reach.
     if (VisitMosaic(scene)) return;
+    if (phase_ == Phase::Choose && (PressModalButton(scene) || TapFullBox(scene, *camera))) return;
     switch (phase_) {
         case Phase::Choose: Choose(*camera); break;
         case Phase::Pressing: AfterPress(*camera); break;
