@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +54,7 @@
 #include "game/scene/StatusBarBuilder.h"
 #include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/UiKit.h"
+#include "game/ui/LightController.h"
 #include "game/shared/Data.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
@@ -282,6 +284,8 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     BuildTutorial(scene, hud.transform());
     GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);
 
+    GameObject& light = *scene.Find("Directional Light");
+    light.AddComponent<GameHelpers::LightController>().lightShadow = light.GetComponent<engine::Light>();
     auto& mainCamera = *scene.Find("Main Camera")->GetComponent<engine::Camera>();
     mainCamera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
     engine::Camera& overlayCamera = BuildOverlayCamera(scene);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/UiKit.h"
 #include "game/ui/CameraConstantWidth.h"
+#include "game/ui/LightController.h"
 #include "game/ui/PulseObjectAnimation.h"
 #include "tests/game/economy/EconomyScene.h"
 
@@ -92,6 +95,25 @@ TEST_F(PresentationComponentsTest, ReEnablingAPulseStartsItAgainFromScaleOne) {
         Run(0.3);
         EXPECT_NEAR(target.localScale().x, during, 0.02f);  // the same breath, never added up
     }
+}
+
+TEST_F(PresentationComponentsTest, ADeviceBelowFifteenHundredMegabytesDrawsNoShadows) {
+    const struct {
+        int megabytes;
+        bool shadows;
+    } cases[] = {{1499, false}, {1500, true}};
+    for (const auto& c : cases) {
+        engine::SystemInfo::OverrideSystemMemorySize(c.megabytes);
+        engine::Light* light = nullptr;
+        {
+            engine::Scene::BuildScope build(scene);
+            engine::GameObject& object = scene.CreateObject("Light");
+            light = &object.AddComponent<engine::Light>();
+            object.AddComponent<GameHelpers::LightController>().lightShadow = light;
+        }
+        EXPECT_EQ(light->shadows, c.shadows) << c.megabytes;
+    }
+    engine::SystemInfo::OverrideSystemMemorySize(std::nullopt);
 }
 
 }  // namespace
