@@ -36,6 +36,7 @@ void StoreCollectedPieces(int index, int value) {
 }
 void StoreMosaicCounter(int value) { Store(Constants::KeyMosaicCounter, value); }
 void StoreSliceCounter(int value) { Store(Constants::KeySliceCounter, value); }
+void StageSliceCounter(int value) { engine::Prefs::SetInt(Constants::KeySliceCounter, value); }
 
 void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics) {
     for (std::size_t i = 0; i < mosaics.size(); ++i) {

@@ -22,6 +22,8 @@ int StoredSliceCounter();
 void StoreCollectedPieces(int index, int value);
 void StoreMosaicCounter(int value);
 void StoreSliceCounter(int value);
+// Kept in memory until the next store writes it along.
+void StageSliceCounter(int value);
 
 // Forgets everything stored and puts the pictures back as authored.
 void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics);

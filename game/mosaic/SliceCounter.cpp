@@ -4,12 +4,10 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
-#include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/EventController.h"
 #include "game/helpers/HelperFunctions.h"
@@ -117,9 +115,8 @@ engine::Routine SliceCounter::Completed(float delay) {
     UpdateText();
     UpdateIndicator();
     // Written together with the earned piece, so a crash can neither lose nor double it.
-    engine::Prefs::SetInt(Constants::KeySliceCounter, 0);
+    MosaicProgress::StageSliceCounter(0);
     Controllers::Events->OnChangedMosaicCounter.Invoke(1);
-    MosaicProgress::StoreSliceCounter(0);
 }
 
 void SliceCounter::UpdateText() {
