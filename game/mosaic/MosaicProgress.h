@@ -8,8 +8,9 @@ namespace Korvane {
 class MosaicData;
 
 // The mosaic's progress in the preferences: the pieces installed in each picture, the earned
-// pieces waiting and the slice points. Each change is written at once, with the rest of the
-// preferences, so neither a restart nor a crash loses a piece.
+// pieces waiting and the slice points. Pieces are written at once, with the rest of the
+// preferences, so neither a restart nor a crash loses a piece; slice points are staged and go
+// with the next write.
 namespace MosaicProgress {
 
 std::string CollectedPiecesKey(int index);

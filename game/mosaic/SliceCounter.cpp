@@ -59,7 +59,9 @@ void SliceCounter::Changed(int value) {
     counter += value;
     isCompleted = counter >= maxValue;
     if (isCompleted) counter = maxValue;
-    MosaicProgress::StoreSliceCounter(counter);
+    // Points come with nearly every merge: they ride along with the next write (a piece earned,
+    // the autosave, going to the background) instead of costing a disk write each.
+    MosaicProgress::StageSliceCounter(counter);
     UpdateText();
     UpdateIndicator();
     Pulse();
