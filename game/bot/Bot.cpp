@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/PointerEventSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,7 @@ constexpr int kMaxCarryFrames = 100;   // give up aiming after this long
 constexpr float kDropDistance = 0.22f; // over the partner closely enough to let go
 constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
 constexpr int kBoxRetryFrames = 90;
+constexpr float kFailedPairSeconds = 20.0f;  // how long a pair whose press missed is left alone
 
 constexpr int kVisitIntervalFrames = 60 * 40;  // pieces are worth a trip when a few wait
 constexpr int kMosaicSettleFrames = 60;          // look at the picture a moment before leaving
@@ -60,11 +62,13 @@ Cube3D* HeldCube() {
     return nullptr;
 }
 
-Cube3D* NearestPartner(const Cube3D& of, const std::vector<Cube3D*>& cubes) {
+}  // namespace
+
+Cube3D* Bot::NearestPartner(const Cube3D& of, const std::vector<Cube3D*>& cubes) const {
     Cube3D* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (Cube3D* cube : cubes) {
-        if (cube == &of || cube->number != of.number) continue;
+        if (cube == &of || cube->number != of.number || Failed(of, *cube)) continue;
         const float d = Flat(cube->transform().position(), of.transform().position());
         if (d < bestDistance) {
             bestDistance = d;
@@ -73,6 +77,25 @@ Cube3D* NearestPartner(const Cube3D& of, const std::vector<Cube3D*>& cubes) {
     }
     return best;
 }
+
+bool Bot::Failed(const Cube3D& pressed, const Cube3D& partner) const {
+    const float now = engine::Time::time();
+    return std::any_of(failed_.begin(), failed_.end(), [&](const FailedPair& pair) {
+        return pair.until > now && pair.pressed.get() == &pressed && pair.partner.get() == &partner;
+    });
+}
+
+void Bot::Fail(Cube3D& pressed, Cube3D& partner) {
+    const float now = engine::Time::time();
+    std::erase_if(failed_, [now](const FailedPair& pair) { return pair.until <= now || !pair.pressed || !pair.partner; });
+    failed_.push_back({engine::Ref<Cube3D>(&pressed), engine::Ref<Cube3D>(&partner), now + kFailedPairSeconds});
+}
+
+void Bot::WatchStall() {
+    longestStall_ = std::max(longestStall_, engine::Time::time() - stallStart_);
+}
+
+namespace {
 
 Vector2 ScreenOf(engine::Camera& camera, Vector3 world) {
     const Vector3 p = camera.WorldToScreenPoint(world);
@@ -89,6 +112,7 @@ const std::vector<std::string>& Bot::ModalButtonNames() {
 void Bot::BeforeFrame(engine::Scene& scene) {
     ++framesSinceVisit_;
     if (!input_.done()) return;
+    WatchStall();
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -240,6 +264,7 @@ void Bot::Choose(engine::Camera& camera) {
         }
     }
     if (!best) {
+        stallStart_ = engine::Time::time();  // nothing to do is waiting, not stalling
         waitFrames_ = 10;
         return;
     }
@@ -252,7 +277,10 @@ void Bot::Choose(engine::Camera& camera) {
 
 void Bot::AfterPress(engine::Camera& camera) {
     Cube3D* held = HeldCube();
-    if (!held) {  // the press found no cube that could be taken
+    // A cube lying on the one aimed at, or a coin or a shard over it, takes the press: leave
+    // that pair alone for a while, or the same press misses again and again.
+    if (held != held_.get() && held_ && partner_) Fail(*held_, *partner_);
+    if (!held) {
         LetGo(6);
         return;
     }
@@ -274,6 +302,7 @@ void Bot::Carry(engine::Camera& camera) {
     ++phaseFrames_;
     Cube3D* held = held_.get();
     if (!held || held->state != Cube3D::TypeState::Catched || !partner_) {  // merged on the way, or lost
+        if (held && held->state == Cube3D::TypeState::Merger) stallStart_ = engine::Time::time();
         LetGo(10);
         return;
     }
@@ -281,6 +310,7 @@ void Bot::Carry(engine::Camera& camera) {
     const Vector3 here = held->transform().position();
     if (Flat(here, target) < kDropDistance || phaseFrames_ > kMaxCarryFrames) {
         ++drops_;
+        stallStart_ = engine::Time::time();
         LetGo(30);
         return;
     }

@@ -36,6 +36,9 @@ public:
     int boxTaps() const { return boxTaps_; }
     int mosaicVisits() const { return mosaicVisits_; }
     int mosaicExits() const { return mosaicExits_; }
+    // The longest stretch of play, in seconds, in which the bot had pairs to try but made no
+    // drop and no merge.
+    float longestStall() const { return longestStall_; }
 
 private:
     enum class Phase { Choose, Pressing, Carrying, Settle };
@@ -57,6 +60,17 @@ private:
     // The screen point that makes the carried cube hover over `target`.
     engine::Vector2 AimAt(engine::Camera& camera, engine::Vector3 target) const;
     void LetGo(int settleFrames);
+    Cube3D* NearestPartner(const Cube3D& of, const std::vector<Cube3D*>& cubes) const;
+    // Pairs whose press caught something else are skipped for a while.
+    bool Failed(const Cube3D& pressed, const Cube3D& partner) const;
+    void Fail(Cube3D& pressed, Cube3D& partner);
+    void WatchStall();
+
+    struct FailedPair {
+        engine::Ref<Cube3D> pressed;
+        engine::Ref<Cube3D> partner;
+        float until = 0.0f;
+    };
 
     engine::InputScript& input_;
     Phase phase_ = Phase::Choose;
@@ -74,6 +88,9 @@ private:
     int framesSinceVisit_ = 1 << 20;  // pieces waiting from an earlier game are worth a trip at once
     bool mosaicSettled_ = false;
     bool inMosaic_ = false;
+    std::vector<FailedPair> failed_;
+    float stallStart_ = 0.0f;
+    float longestStall_ = 0.0f;
 };
 
 }  // namespace Korvane

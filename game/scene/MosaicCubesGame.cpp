@@ -192,6 +192,7 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
                          {"box_taps", bot_->boxTaps()},
                          {"mosaic_visits", bot_->mosaicVisits()},
                          {"mosaic_exits", bot_->mosaicExits()}};
+        report["bot_longest_stall"] = bot_->longestStall();
     }
 }
 

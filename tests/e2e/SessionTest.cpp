@@ -90,6 +90,15 @@ TEST(Session, SameSeedGivesTheSameRun) {
     EXPECT_GT(first["merges"].get<int>(), 0);
 }
 
+// At this seed a small cube comes to rest on one of the pair the bot wants, so pressing that
+// cube of the pair catches the small one instead; the bot must try another pair, not that one forever.
+TEST(Session, BotKeepsMergingWhenACubeLiesOnTheOneItAimsAt) {
+    const json report = e2e::PlayHeadless(e2e::FreshDataDir("stacked"), 450, 4);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_LT(report["bot_longest_stall"].get<double>(), 30.0);
+    EXPECT_GT(report["bot"]["drops"].get<int>(), 250);
+}
+
 // A damaged save is not trusted: the board starts empty with score 0 and the next save replaces it.
 TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsOverwritten) {
     const auto dataDir = e2e::FreshDataDir("damaged");
