@@ -1,5 +1,6 @@
 // The command line of the game: play in a window, run headless, or inspect a save file.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ReportFile.h"
 #include "engine/app/Runner.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,16 @@ constexpr const char* kUsage =
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "mosaic-cubes: %s\n%s", message.c_str(), kUsage);
     return 2;
+}
+
+// Only the digits of a number in 0..2^64-1: no sign, exponent or wrap-around, so two different
+// texts never run as the same seed.
+std::string CheckSeed(std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const bool ok = !text.empty() && text.front() != '-' && error == std::errc{} && stop == end;
+    return ok ? std::string{} : "must be a whole number from 0 to 18446744073709551615";
 }
 
 // The data assets: those installed with the binary (<prefix>/share/mosaic-cubes/resources for
@@ -61,7 +73,7 @@ int main(int argc, char** argv) {
             },
             "S"));
     cli.add_flag("--bot", options.bot, "let the bot play through the pointer input");
-    cli.add_option("--seed", options.seed, "seed of the random generator");
+    cli.add_option("--seed", options.seed, "seed of the random generator")->check(CLI::Validator(CheckSeed, "N"));
     cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log");
     cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output");
     cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE.png");
@@ -89,8 +101,9 @@ int main(int argc, char** argv) {
     }
 
     if (save->parsed()) return Korvane::SaveCommand(save->get_subcommands().front()->get_name(), saveFile);
+    // An empty folder name would quietly fall back to the home folder.
+    if (cli.count("--data-dir") > 0 && dataDir.empty()) return UsageError("--data-dir: needs a folder name");
     if (!dataDir.empty()) options.dataDir = dataDir;
-    if (!report.empty()) options.report = report;
     if (!screenshot.empty()) options.screenshot = screenshot;
     // Without --seed every game is a new one; the report says which seed it was.
     if (cli.count("--seed") == 0) options.seed = std::random_device{}();
@@ -101,6 +114,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.resourcesRoot = *resources;
+    if (cli.count("--report") > 0) {
+        std::string error;
+        options.report = engine::ReportFile::Open(report, error);
+        if (!options.report) {
+            std::fprintf(stderr, "mosaic-cubes: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     engine::Log::SetEnabled(true);
     if (const int code = engine::PrepareRun(options); code != 0) return code;

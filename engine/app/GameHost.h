@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Scene;
+class ReportFile;
 
 // How a run was asked for on the command line.
 struct RunOptions {
@@ -16,7 +18,7 @@ struct RunOptions {
     double seconds = -1.0;  // < 0: until the window closes
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> dataDir;
-    std::optional<std::string> report;  // "-" for standard output
+    std::shared_ptr<const ReportFile> report;  // opened before the run
     bool bot = false;
     bool debug = false;
     std::optional<std::filesystem::path> screenshot;

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
+#include "engine/app/ReportFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Analytics.h"
@@ -27,6 +27,8 @@ void InstallQuitSignals() {
 }
 
 int PrepareRun(const RunOptions& options) {
+    // A write past the file-size limit is then an ordinary failed write, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The data folder comes first: when it cannot be used, nothing may be written anywhere.
     if (const auto error = Application::InitDataFolder(options.dataDir)) {
         std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
@@ -63,15 +65,20 @@ void FrameLoop::Pause(bool paused) {
     if (paused) SavePrefs();
 }
 
-void FrameLoop::Quit() {
-    if (quitDone_) return;
+bool FrameLoop::Quit() {
+    if (quitDone_) return quitSaved_;
     quitDone_ = true;
+    const int failuresBefore = Application::saveFailures();
     scene_->SendApplicationQuit();
     SavePrefs();
+    quitSaved_ = Application::saveFailures() == failuresBefore;
+    return quitSaved_;
 }
 
 void FrameLoop::SavePrefs() {
-    if (!Prefs::Save()) std::fprintf(stderr, "mosaic-cubes: could not write the preferences\n");
+    if (Prefs::Save()) return;
+    std::fprintf(stderr, "mosaic-cubes: could not write the preferences\n");
+    Application::ReportSaveFailed();
 }
 
 bool FrameLoop::WriteReport(double wallSeconds) {
@@ -84,16 +91,8 @@ bool FrameLoop::WriteReport(double wallSeconds) {
         {"resources", options_.resourcesRoot.string()},  // which data assets the run read
     };
     host_.AddToReport(*scene_, report);
-    const std::string text = report.dump(2) + "\n";
-    if (*options_.report == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(*options_.report, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "mosaic-cubes: cannot write report %s\n", options_.report->c_str());
+    if (const auto error = options_.report->Write(report.dump(2) + "\n")) {
+        std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
         return false;
     }
     return true;
@@ -108,9 +107,10 @@ int RunHeadless(GameHost& host, const RunOptions& options) {
     for (long long i = 0; i < frames && !quitRequested; ++i) {
         loop.Frame(frame, loop.gameSeconds() + frame);
     }
-    loop.Quit();
+    const bool saved = loop.Quit();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return loop.WriteReport(wall) ? 0 : 1;
+    const bool reported = loop.WriteReport(wall);
+    return saved && reported ? 0 : 1;
 }
 
 }  // namespace engine

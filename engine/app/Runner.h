@@ -26,7 +26,8 @@ public:
     long long frames() const { return frames_; }
     // Application pause (going to the background) and quit, delivered to every behaviour.
     void Pause(bool paused);
-    void Quit();
+    // Returns false when a save on the way out failed (it has said so on standard error).
+    bool Quit();
     // Writes the report (if asked for); returns false when it could not be written.
     bool WriteReport(double wallSeconds);
 
@@ -38,6 +39,7 @@ private:
     double gameSeconds_ = 0.0;
     long long frames_ = 0;
     bool quitDone_ = false;
+    bool quitSaved_ = true;
 };
 
 // No window, virtual clock, as fast as the CPU allows.

@@ -228,7 +228,7 @@ int RunWindow(GameHost& host, const RunOptions& options) {
                       renderer->stats().instances, renderer->samples(), renderer->shadows() ? "on" : "off");
         Log::Info(line);
     }
-    loop.Quit();
+    if (!loop.Quit()) code = 1;
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     if (!loop.WriteReport(wall)) code = 1;
     scene.GetService<InputSystem>().SetBackend(nullptr);

@@ -26,6 +26,7 @@ int vSync = 1;
 int sleepSetting = Application::kSystemSetting;
 bool headless = false;
 bool quit = false;
+int failedSaves = 0;
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -125,6 +126,9 @@ bool Application::OpenURL(std::string_view url) {
 
 bool Application::isHeadless() { return headless; }
 void Application::SetHeadless(bool on) { headless = on; }
+
+void Application::ReportSaveFailed() { ++failedSaves; }
+int Application::saveFailures() { return failedSaves; }
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }

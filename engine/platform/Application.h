@@ -36,6 +36,11 @@ public:
     static bool isHeadless();
     static void SetHeadless(bool headless);
 
+    // A save of the board or the preferences that did not reach the disk: the run goes on,
+    // and its exit code says so when it happened on the way out.
+    static void ReportSaveFailed();
+    static int saveFailures();
+
     // Asks the frame loop to end the run through the quit path.
     static void Quit();
     static bool quitRequested();

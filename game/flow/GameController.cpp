@@ -118,6 +118,7 @@ void GameController::SaveState() {
     engine::Log::Info("Saving game");
     if (auto error = Controllers::Save->SaveLevel(*Controllers::Level)) {
         engine::Log::Error("cannot save the board: " + *error);
+        engine::Application::ReportSaveFailed();
         return;
     }
     Data::GameSettings->Save();

@@ -1,6 +1,8 @@
 // What the command line says and does with good and bad arguments and files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "GameProcess.h"
 
 namespace {
@@ -26,13 +28,57 @@ TEST(CommandLine, ShortHeadlessRunReportsOnStandardOutput) {
 }
 
 TEST(CommandLine, BadArgumentsSayWhyInOneLineAndExit2) {
-    for (const char* arguments : {"--seconds -1", "--seed x", "--bogus", "--seconds", "save check"}) {
+    for (const char* arguments : {"--seconds -1", "--seed x", "--bogus", "--seconds", "save check", "--seed -1",
+                                  "--seed 18446744073709551616", "--seed 1e23", "--seed ''", "--seed +7",
+                                  "--data-dir ''"}) {
         const auto run = e2e::RunGame(std::string("--headless ") + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.err.rfind("mosaic-cubes: ", 0), 0u) << arguments << ": " << run.err;
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
+}
+
+// Both ends of the seed range run, each as itself.
+TEST(CommandLine, SeedTakesEveryWholeNumberOf64Bits) {
+    for (const std::string seed : {"0", "18446744073709551615"}) {
+        const auto dataDir = e2e::FreshDataDir("seed-" + seed);
+        const auto run = e2e::RunGame("--headless --seconds 0 --seed " + seed + " --data-dir " + dataDir.string() + " --report -");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["seed"].get<std::uint64_t>(), std::stoull(seed));
+    }
+}
+
+// A report that could not be written is found out before the run, not after it.
+TEST(CommandLine, UnwritableReportIsRefusedBeforeTheRun) {
+    const auto scratch = e2e::FreshDataDir("report-scratch");
+    std::filesystem::create_directories(scratch);
+    ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0600), 0);
+    for (const auto& report : {scratch, scratch / "missing" / "report.json", scratch / "fifo"}) {
+        const auto dataDir = e2e::FreshDataDir("report-refused");
+        const auto run = e2e::RunGame("--headless --seconds 5 --data-dir " + dataDir.string() + " --report " + report.string());
+        EXPECT_EQ(run.exitCode, 2) << report;
+        EXPECT_EQ(Lines(run.err), 1) << report << ": " << run.err;
+        EXPECT_NE(run.err.find("cannot write report"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dataDir)) << "the run started for " << report;
+    }
+    std::filesystem::remove_all(scratch);
+}
+
+// A report or a save lost on the way out is a failed run, never a quiet exit 0; a write past the
+// file-size limit fails like any other write instead of killing the game.
+TEST(CommandLine, LostReportOrSaveExits1) {
+    const auto dataDir = e2e::FreshDataDir("lost");
+    const auto full = e2e::RunGame("--headless --seconds 1 --data-dir " + dataDir.string() + " --report - >/dev/full");
+    EXPECT_EQ(full.exitCode, 1) << full.err;
+    EXPECT_NE(full.err.find("No space left"), std::string::npos) << full.err;
+
+    // A record on file makes the quit path save the board.
+    e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
+    const auto limited = e2e::RunGame("--headless --seconds 3 --data-dir " + dataDir.string(), "ulimit -f 0");
+    EXPECT_EQ(limited.exitCode, 1) << "128 + SIGXFSZ would be 153";
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "levelData.dat"));
+    std::filesystem::remove_all(dataDir);
 }
 
 TEST(CommandLine, UnwritableDataFolderIsReportedAndNothingIsWritten) {

@@ -13,8 +13,9 @@ struct Result {
     std::string err;  // standard error
 };
 
-// Runs `mosaic-cubes <arguments>`; the arguments are passed as they are, one word each.
-Result RunGame(const std::string& arguments);
+// Runs `mosaic-cubes <arguments>` through the shell, so arguments may quote and redirect;
+// `shellSetup` runs first in the same shell (say, a ulimit).
+Result RunGame(const std::string& arguments, const std::string& shellSetup = "");
 
 // A fresh, empty data folder for one test.
 std::filesystem::path FreshDataDir(const std::string& name);
