@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ void KeepAside(const std::filesystem::path& path, const std::string& reason) {
     const auto aside = path.parent_path() / Prefs::kCorruptFileName;
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    Log::Warning(path.string() + " is damaged (" + reason + "); " +
+    Log::Warning(path.string() + " is damaged (" + Printable(reason) + "); " +
                  (error ? "could not move it aside: " + error.message() : "kept aside as " + aside.string()) +
                  "; starting with empty preferences");
 }

@@ -1,5 +1,6 @@
 #include "game/save/LevelDataFormat.h"
 
+#include "engine/core/Printable.h"
 #include "game/save/Nrbf.h"
 #include "game/save/NrbfReader.h"
 
@@ -308,7 +309,7 @@ std::optional<LevelData> DecodeLevelData(std::span<const std::uint8_t> bytes, st
         const Nrbf::Graph graph = Nrbf::ReadGraph(bytes);
         return LevelDataReader(graph).Read();
     } catch (const Nrbf::FormatError& error) {
-        if (reason != nullptr) *reason = error.what();
+        if (reason != nullptr) *reason = engine::Printable(error.what());  // it may quote names from the file
         return std::nullopt;
     }
 }

@@ -10,13 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Printable.h"
 #include "game/save/LevelDataFormat.h"
 
 namespace Korvane {
 namespace {
 
 int Refuse(const std::filesystem::path& file, const std::string& reason) {
-    std::fprintf(stderr, "mosaic-cubes: %s: %s\n", file.string().c_str(), reason.c_str());
+    std::fprintf(stderr, "mosaic-cubes: %s: %s\n", engine::Printable(file.string()).c_str(), reason.c_str());
     return 1;
 }
 

@@ -122,4 +122,28 @@ TEST(CommandLine, SaveCheckAndDump) {
     }
 }
 
+// Names read from a file reach the terminal escaped: a file cannot clear the screen or retitle it.
+TEST(CommandLine, BytesFromFilesArePrintedEscaped) {
+    const auto dataDir = e2e::FreshDataDir("escaped");
+    std::filesystem::create_directories(dataDir);
+    e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
+    ASSERT_EQ(e2e::RunGame("--headless --seconds 3 --data-dir " + dataDir.string()).exitCode, 0);
+    std::string save = e2e::ReadFile(dataDir / "levelData.dat");
+    const auto name = save.find("Korvane.LevelData");
+    ASSERT_NE(name, std::string::npos);
+    save.replace(name, 8, "\x1b[2J\x1b]0;");  // the same length: the file stays well formed
+    e2e::WriteFile(dataDir / "hostile.dat", save);
+    const auto check = e2e::RunGame("save check " + (dataDir / "hostile.dat").string());
+    EXPECT_NE(check.exitCode, 0);
+    EXPECT_NE(check.err.find("\\x1b[2J\\x1b]0;LevelData"), std::string::npos) << check.err;
+    EXPECT_EQ(check.err.find('\x1b'), std::string::npos);
+
+    e2e::WriteFile(dataDir / "prefs.json", R"({"\u001b[2J\u0007": "x"})");
+    const auto run = e2e::RunGame("--headless --seconds 0 --data-dir " + dataDir.string());
+    EXPECT_NE(run.err.find("\\x1b[2J\\x07"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.err.find('\x07'), std::string::npos);
+    std::filesystem::remove_all(dataDir);
+}
+
 }  // namespace
