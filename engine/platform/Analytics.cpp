@@ -1,5 +1,9 @@
 #include "engine/platform/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -23,15 +27,34 @@ std::string ToJsonLine(const AnalyticsEvent& event) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Opens the log for appending, only as a regular file of its own: a symbolic link could point
+// the appends at any file the player can write, and a FIFO or device would block or swallow them.
+std::FILE* OpenLog(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    std::string reason;
+    struct stat info {};
+    if (fd < 0) {
+        reason = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    } else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+    } else if (std::FILE* log = ::fdopen(fd, "a")) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return log;
+    } else {
+        reason = std::strerror(errno);
+    }
+    if (fd >= 0) ::close(fd);
+    Log::Warning("cannot open " + file.string() + ": " + reason + "; analytics are dropped");
+    return nullptr;
+}
+
 }  // namespace
 
 void Analytics::Record(std::string_view source, std::string_view name, AnalyticsParams params) {
     Write(AnalyticsEvent{std::string(name), std::move(params), std::string(source), Time::unscaledTimeAsDouble()});
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "ae")) {
-    if (!file_) Log::Warning("cannot open " + file.string() + ": " + std::strerror(errno) + "; analytics are dropped");
-}
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : file_(OpenLog(file)) {}
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
     if (file_) std::fclose(file_);

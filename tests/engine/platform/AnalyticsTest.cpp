@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <sstream>
 
 #include "TempFolder.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SocialSdk.h"
 
 namespace {
@@ -36,6 +40,28 @@ TEST(JsonLinesAnalytics, AppendsOneLinePerEventWithParametersInOrder) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].dump(), R"({"event":"session_statistics","params":{"session":3,"time":59},"t":0.0})");
     EXPECT_EQ(lines[2].dump(), R"({"event":"mixed","params":{"z":"True","a":1.5,"m":false},"t":0.0})");
+}
+
+// The log is never followed through a link or into a FIFO: what is already there stays untouched.
+TEST(JsonLinesAnalytics, RefusesALinkOrAFifoInsteadOfTheLog) {
+    TempFolder folder;
+    folder.Write("elsewhere", "someone else's file\n");
+    const auto log = folder / "analytics.jsonl";
+    const auto makeLink = [&] { std::filesystem::create_symlink(folder / "elsewhere", log); };
+    const auto makeFifo = [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); };
+    for (const auto& make : {std::function<void()>(makeLink), std::function<void()>(makeFifo)}) {
+        std::filesystem::remove(log);
+        make();
+        engine::Log::SetCapture(true);
+        engine::Log::ClearCaptured();
+        {
+            engine::JsonLinesAnalytics analytics(log);
+            analytics.ReportEvent("session_statistics", {{"session", 3}});
+        }
+        engine::Log::SetCapture(false);
+        EXPECT_NE(engine::Log::Captured().find("analytics are dropped"), std::string::npos);
+        EXPECT_EQ(folder.Read("elsewhere"), "someone else's file\n");
+    }
 }
 
 class SocialSdkTest : public ::testing::Test {
