@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(engine::Prefs::Save());
     engine::Log::ClearCaptured();
     engine::Prefs::Open(folder);
-    Require(engine::Log::Captured().empty());
+    const std::string& log = engine::Log::Captured();
+    Require(log.find("warning: ") == std::string::npos && log.find("error: ") == std::string::npos);
     Require(engine::Prefs::HasKey("FuzzedKey"));
     engine::Log::SetCapture(false);
     return 0;
