@@ -258,6 +258,9 @@ private:
         array.length = length;
         array.isVector = isVector;
         // Null runs cover many slots in a few bytes, so only the present elements are stored.
+        // Inline primitives take at least a byte each: when the file holds that many, room for
+        // all of them at once spares the doubling copies of a large array.
+        if (inlinePrimitive && std::cmp_less_equal(length, bytes_.size() - pos_)) array.elements.reserve(length);
         for (std::int32_t index = 0; index < length;) {
             if (inlinePrimitive) {
                 array.elements.push_back({index++, ReadPrimitive(*inlinePrimitive)});

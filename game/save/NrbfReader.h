@@ -18,12 +18,13 @@ struct FormatError : std::runtime_error {
 };
 
 // A member or element value: a primitive's raw bits, a reference to an object, or null.
+// 16 bytes: a file of a million Booleans is a million of these.
 struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
     Kind kind = Kind::Null;
     PrimitiveType primitive{};
-    std::uint64_t bits = 0;  // little-endian bytes of the primitive; 0 for Char and Decimal
     std::int32_t objectId = 0;
+    std::uint64_t bits = 0;  // little-endian bytes of the primitive; 0 for Char and Decimal
 };
 
 struct ClassInfo {
