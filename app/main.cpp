@@ -14,6 +14,10 @@
 #include "engine/app/Runner.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/board/SaveController.h"
+#include "game/cubes/CubePresets.h"
+#include "game/shared/GameSettings.h"
 #include "game/save/SaveCommand.h"
 #include "game/scene/MosaicCubesGame.h"
 
@@ -58,7 +62,15 @@ std::optional<std::filesystem::path> FindResources() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A save file is checked against the same rules the game restores it by.
+int RunSaveCommand(const std::string& verb, const std::string& file, const std::filesystem::path& resources) {
+    engine::Resources::SetRoot(resources);
+    const auto rules = Korvane::SaveController::Rules(*engine::Resources::Require<Korvane::GameSettings>("GameSettings"),
+                                                      *engine::Resources::Require<Korvane::CubePresets>("CubePresets"));
+    return Korvane::SaveCommand(verb, file, rules);
+}
+
+int Run(int argc, char** argv) {
     CLI::App cli{"Mosaic Cubes: drag numbered cubes so equal ones merge.", "mosaic-cubes"};
     engine::RunOptions options;
     std::string dataDir, report, screenshot;
@@ -100,7 +112,6 @@ int main(int argc, char** argv) {
         return UsageError(message);
     }
 
-    if (save->parsed()) return Korvane::SaveCommand(save->get_subcommands().front()->get_name(), saveFile);
     // An empty folder name would quietly fall back to the home folder.
     if (cli.count("--data-dir") > 0 && dataDir.empty()) return UsageError("--data-dir: needs a folder name");
     if (!dataDir.empty()) options.dataDir = dataDir;
@@ -113,6 +124,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mosaic-cubes: cannot find the game's data assets; reinstall the game\n");
         return 1;
     }
+    if (save->parsed()) return RunSaveCommand(save->get_subcommands().front()->get_name(), saveFile, *resources);
     options.resourcesRoot = *resources;
     if (cli.count("--report") > 0) {
         std::string error;
@@ -128,4 +140,14 @@ int main(int argc, char** argv) {
     engine::InstallQuitSignals();
     Korvane::MosaicCubesGame game;
     return options.headless ? engine::RunHeadless(game, options) : engine::RunWindow(game, options);
+}
+
+int main(int argc, char** argv) {
+    // A shipped data asset that is missing, damaged or empty stops the game with one line.
+    try {
+        return Run(argc, argv);
+    } catch (const engine::ResourceError& error) {
+        std::fprintf(stderr, "mosaic-cubes: %s\n", error.what());
+        return 1;
+    }
 }

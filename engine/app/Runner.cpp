@@ -3,13 +3,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/app/ReportFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 
@@ -19,6 +22,18 @@ std::atomic<bool> quitRequested{false};
 
 namespace {
 void OnQuitSignal(int) { quitRequested = true; }
+
+// Crash-point tests set MOSAIC_KILL_AT_SAVE_STEP=k to kill the game just before the k-th system
+// call that its saves make to the disk, counted over the whole run.
+void InstallSaveKillPoint() {
+    const char* text = std::getenv("MOSAIC_KILL_AT_SAVE_STEP");
+    if (text == nullptr) return;
+    const long long killAt = std::atoll(text);
+    SetCommitStepHook([killAt, steps = 0LL](int, std::string_view) mutable {
+        if (++steps == killAt) std::raise(SIGKILL);
+    });
+}
+
 }  // namespace
 
 void InstallQuitSignals() {
@@ -36,6 +51,9 @@ int PrepareRun(const RunOptions& options) {
     }
     const auto& folder = Application::persistentDataPath();
     Application::SetHeadless(options.headless);
+    InstallSaveKillPoint();
+    // A save cut short by a crash is finished or undone before anything reads the files.
+    RecoverCommit(folder);
     Prefs::Open(folder);
     Analytics::Install<JsonLinesAnalytics>(folder / JsonLinesAnalytics::kFileName);
     Resources::SetRoot(options.resourcesRoot);

@@ -4,16 +4,36 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// Replaces `path` with `contents` so that a crash at any moment leaves either the old file or
-// the new one, never a torn mix: a temporary file in the same folder is written and synced,
-// renamed over the old file, and the folder is synced so the rename itself survives.
-// Returns a one-line reason when the file could not be written; the old file is then untouched.
+// The new state of one file: its whole contents, or none to remove it.
+struct FileChange {
+    std::filesystem::path path;
+    std::optional<std::string> contents;
+};
+
+// Commits changes to several files of one folder as one: whatever instant a crash comes at, the
+// next start (after RecoverCommit) sees every file as it was before or every file as committed.
+// Each new file is written beside its target as "<name>.pending-<generation>" and synced; then
+// one small record, "commit.journal", naming the generation and the files is renamed into place
+// (the commit point); then the files are renamed over their targets and the record is removed.
+// Returns a one-line reason when the commit did not happen; the old files are then untouched.
+std::optional<std::string> CommitFiles(const std::vector<FileChange>& changes);
+
+// The same for one file.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-// Called after the temporary file is synced and before the rename. Tests put a crash here.
-void SetAtomicWriteBeforeRenameHook(std::function<void()> hook);
+// Run at start before any data file is read: a commit interrupted after its commit point is
+// rolled forward, one interrupted before it is rolled back (its pending files are removed).
+// Logs one line when there was anything to do.
+void RecoverCommit(const std::filesystem::path& folder);
+
+inline constexpr std::string_view kCommitRecordName = "commit.journal";
+
+// Called before each system call of a commit that changes the disk, with its number counted from 1
+// in this commit and the call's name. Tests put a crash here.
+void SetCommitStepHook(std::function<void(int step, std::string_view call)> hook);
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #include "engine/platform/Prefs.h"
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <variant>
 
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 
 namespace engine {
 namespace {
@@ -22,6 +21,7 @@ using Store = std::map<std::string, int, std::less<>>;
 
 Store store;
 std::optional<std::filesystem::path> file;  // none: in memory only
+bool openedDamaged = false;
 
 std::optional<int> AsInt32(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
@@ -50,35 +50,22 @@ std::variant<Store, std::string> Parse(const std::string& text) {
     return parsed;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
-void KeepAside(const std::filesystem::path& path, const std::string& reason) {
-    const auto aside = path.parent_path() / Prefs::kCorruptFileName;
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    Log::Warning(path.string() + " is damaged (" + Printable(reason) + "); " +
-                 (error ? "could not move it aside: " + error.message() : "kept aside as " + aside.string()) +
-                 "; starting with empty preferences");
+void SetAside(const std::filesystem::path& path, const std::string& reason) {
+    openedDamaged = true;
+    Log::Warning(path.string() + " " + Printable(reason) + "; " + KeepAside(path) +
+                 "; the settings take their defaults, the board stays");
 }
 
 Store Load(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {};
-    const auto text = ReadWhole(path);
-    if (!text) {
-        Log::Warning("cannot read " + path.string() + "; starting with empty preferences");
+    const DataFileRead read = ReadDataFile(path, Prefs::kMaxFileBytes);
+    if (read.status == DataFileRead::Status::Missing) return {};
+    if (read.status == DataFileRead::Status::Refused) {
+        SetAside(path, read.reason);
         return {};
     }
-    auto parsed = Parse(*text);
+    auto parsed = Parse(read.bytes);
     if (auto* reason = std::get_if<std::string>(&parsed)) {
-        KeepAside(path, *reason);
+        SetAside(path, "is damaged (" + *reason + ")");
         return {};
     }
     return std::get<Store>(std::move(parsed));
@@ -88,13 +75,17 @@ Store Load(const std::filesystem::path& path) {
 
 void Prefs::Open(const std::filesystem::path& folder) {
     file = folder / kFileName;
+    openedDamaged = false;
     store = Load(*file);
 }
 
 void Prefs::OpenInMemory() {
     file.reset();
     store.clear();
+    openedDamaged = false;
 }
+
+bool Prefs::OpenedDamaged() { return openedDamaged; }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const auto found = store.find(key);
@@ -111,11 +102,13 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() { store.clear(); }
 
-bool Prefs::Save() {
-    if (!file) return true;
-    const nlohmann::json json(store);
-    if (auto error = WriteFileAtomically(*file, json.dump(2) + "\n")) {
-        Log::Error("cannot save preferences: " + *error);
+bool Prefs::Save() { return SaveTogetherWith({}); }
+
+bool Prefs::SaveTogetherWith(const std::vector<FileChange>& files) {
+    std::vector<FileChange> changes = files;
+    if (file) changes.push_back({*file, nlohmann::json(store).dump(2) + "\n"});
+    if (auto error = CommitFiles(changes)) {
+        Log::Error("cannot save: " + *error);
         return false;
     }
     return true;

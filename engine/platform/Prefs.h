@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <string_view>
+#include <vector>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -10,12 +13,15 @@ namespace engine {
 class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
-    static constexpr std::string_view kCorruptFileName = "prefs.json.corrupt";
+    // A store of a few hundred keys is a few KB; anything near this is not one of ours.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-    // Loads prefs.json from `folder`. A missing file gives an empty store; a damaged one is
-    // moved aside as prefs.json.corrupt (with a warning) and the store starts empty.
+    // Loads prefs.json from `folder`. A missing file gives an empty store; a damaged or unreadable
+    // one is kept aside as prefs.json.corrupt-<time> (with one warning) and the store starts empty.
     static void Open(const std::filesystem::path& folder);
     static void OpenInMemory();
+    // Whether the last Open found a damaged file: the store is empty, but this is no first start.
+    static bool OpenedDamaged();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
@@ -24,6 +30,10 @@ public:
     static void DeleteAll();
     // Returns false (and logs why) when the file could not be written; the old file stays whole.
     static bool Save();
+    // Saves prefs.json and the other files of the same folder in one commit: after a crash the
+    // next start sees all of them from this save or all from the one before. In memory only,
+    // just the other files are written.
+    static bool SaveTogetherWith(const std::vector<FileChange>& files);
 };
 
 }  // namespace engine

@@ -1,34 +1,36 @@
 #pragma once
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/save/LevelData.h"
-#include "game/save/LevelDataFormat.h"
+#include "game/save/LevelDataSaveFormat.h"
 #include "game/save/SaveControllerAbstract.h"
+#include "game/save/SavedBoardRules.h"
 
 namespace Korvane {
 
+class CubePresets;
+class GameSettings;
 class Level;
-
-template <>
-struct SaveFormat<LevelData> {
-    static std::vector<std::uint8_t> Encode(const LevelData& data) { return EncodeLevelData(data); }
-    static std::optional<LevelData> Decode(std::span<const std::uint8_t> bytes) { return DecodeLevelData(bytes); }
-};
 
 // Saves, restores, tests and deletes the board's save file for the game controller.
 class SaveController : public engine::Behaviour {
 public:
     SaveControllerAbstract<LevelData> levelSaver;
 
+    // The board's file as it is to be committed, together with the preferences.
+    engine::FileChange LevelFile(const Level& level) const;
     // Gives the reason when the file could not be written; the old save is then kept whole.
     std::optional<std::string> SaveLevel(const Level& level);
-    // Restores the saved board into the registered level; a damaged file gives an empty board.
+    // Restores the saved board into the registered level. A file that is damaged or breaks the
+    // rules gives an empty board; it is kept aside.
+    void LoadLevel(const SavedBoardRules& rules);
+    // The same with the game's own rules.
     void LoadLevel();
+    // What a restored board may hold, by the designer's limit and the cube presets.
+    static SavedBoardRules Rules(const GameSettings& settings, const CubePresets& presets);
     bool HasLevelSave() const;
     void DeleteLevelSave();
 

@@ -86,4 +86,9 @@ void from_json(const nlohmann::json& json, CubePresets& presets) {
     presets.presets = json.value("presets", std::vector<CubePresets::Preset>{});
 }
 
+std::optional<std::string> CubePresets::Problem() const {
+    if (presets.empty()) return "has no cube presets";
+    return std::nullopt;
+}
+
 }  // namespace Korvane

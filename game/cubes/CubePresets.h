@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     };
 
     std::vector<Preset> presets;
+
+    // Without a preset no cube could be made.
+    std::optional<std::string> Problem() const;
 
     // Each answers from the first preset of the number, or with its fallback when there is none.
     std::shared_ptr<engine::Material> GetMaterialByNumber(int number) const;

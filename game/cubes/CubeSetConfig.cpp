@@ -41,4 +41,9 @@ void from_json(const nlohmann::json& json, CubeSetConfig& config) {
     config.cubesAll = json.value("cubesAll", config.cubesAll);
 }
 
+std::optional<std::string> CubeSetConfig::Problem() const {
+    if (cubesForSpawn.empty() || cubesForSpawnMedium.empty() || cubesForSpawnHard.empty()) return "has an empty spawn list";
+    return std::nullopt;
+}
+
 }  // namespace Korvane

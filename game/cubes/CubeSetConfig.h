@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,9 @@ public:
     std::vector<int> cubesForSpawnMedium;  // 20 to 49
     std::vector<int> cubesForSpawnHard;    // 50 on
     std::vector<int> cubesAll;             // every preset's number, filled by the level
+
+    // Each spawn list must offer a number to draw.
+    std::optional<std::string> Problem() const;
 
     // A number for the next fired cube, avoiding a repeat of the last one where it can.
     int GetCube(int fireNumber, int cubeLastNumber) const;

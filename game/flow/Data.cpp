@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/board/QueueEmissionCubes.h"
@@ -37,15 +38,16 @@ void Data::Awake() {
     engine::GameObject* runtime = scene.Find("Runtime");
     Runtime = runtime ? &runtime->transform() : nullptr;
 
-    GameSettings = engine::Resources::Load<Korvane::GameSettings>("GameSettings");
-    PlayerState = engine::Resources::Load<Korvane::PlayerState>("PlayerState");
-    CubePresets = engine::Resources::Load<Korvane::CubePresets>("CubePresets");
-    QueueEmissionCubes = engine::Resources::Load<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
-    Inventory = engine::Resources::Load<Korvane::Inventory>("Inventory");
+    GameSettings = engine::Resources::Require<Korvane::GameSettings>("GameSettings");
+    PlayerState = engine::Resources::Require<Korvane::PlayerState>("PlayerState");
+    CubePresets = engine::Resources::Require<Korvane::CubePresets>("CubePresets");
+    QueueEmissionCubes = engine::Resources::Require<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
+    Inventory = engine::Resources::Require<Korvane::Inventory>("Inventory");
 
     CubePresets->SetupAmountSteps();
     GameSettings->Load();
-    IsFirstStart = GameSettings->IsFirstStart();
+    // Damaged preferences are no first start: the player has played here before.
+    IsFirstStart = GameSettings->IsFirstStart() && !engine::Prefs::OpenedDamaged();
     engine::Log::Info(std::string("IsFirstStart = ") + (IsFirstStart ? "True" : "False"));
 }
 

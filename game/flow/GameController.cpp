@@ -5,11 +5,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/Level.h"
 #include "game/board/QueueEmissionCubes.h"
 #include "game/board/SaveController.h"
 #include "game/economy/Inventory.h"
+#include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -17,6 +19,9 @@
 #include "game/mosaic/MosaicController.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/UIStatusBarMenu.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Korvane {
 
@@ -29,11 +34,30 @@ void GameController::Awake() {
     SetGameState(TypeGameState::Load);
 }
 
+void GameController::Start() { Controllers::Events->OnUpdateRecord.Add(this, &GameController::OnUpdateRecordHandler); }
+
+void GameController::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->OnUpdateRecord.Remove(this, &GameController::OnUpdateRecordHandler);
+}
+
+// A crash costs at most the last few seconds of play.
+void GameController::Update() {
+    if (gameState == TypeGameState::Load || engine::Time::time() < nextSaveTime) return;
+    SaveProgress();
+}
+
+// A new record is kept once the merged cube has had time to land, so it is on the saved board.
+void GameController::OnUpdateRecordHandler() {
+    if (Data::Inventory->Statistics.RecordBreakingCube() <= recordAtLastSave) return;
+    nextSaveTime = std::min(nextSaveTime, engine::Time::time() + Data::GameSettings->saveAfterRecordSeconds);
+}
+
 void GameController::Initiation() {
     SaveController& save = *Controllers::Save;
-    // A save left behind while the preferences are empty is not trusted.
+    // A first start is a data folder with neither file: a board found beside missing or damaged
+    // preferences is the player's and stays.
     if (Data::IsFirstStart && save.HasLevelSave()) {
-        save.DeleteLevelSave();
+        engine::Log::Warning("found a saved board without its settings: the board is kept, the settings take their defaults");
         Data::IsFirstStart = false;
     }
     if (save.HasLevelSave()) {
@@ -46,6 +70,8 @@ void GameController::Initiation() {
     }
     Controllers::Level->Load();
     gameStartTime = engine::Time::time();
+    nextSaveTime = gameStartTime + Data::GameSettings->autosaveSeconds;
+    recordAtLastSave = Data::Inventory->Statistics.RecordBreakingCube();
     SetGameState(TypeGameState::Run);
     Controllers::UIStatusBarMenu->UpdateCoinsInfo();
     Controllers::Events->OnUpdateRecord.Invoke();
@@ -65,7 +91,6 @@ void GameController::Pause(bool value) {
 void GameController::ResetGame() {
     SetGameState(TypeGameState::Load);
     SaveController& save = *Controllers::Save;
-    if (save.HasLevelSave()) save.DeleteLevelSave();
     Controllers::Level->Reset();
     Tutorial::instance->Reset();
     Data::Inventory->ResetData();
@@ -73,6 +98,11 @@ void GameController::ResetGame() {
     Data::GameSettings->ResetData();
     Data::GameSettings->IsTutorial = true;
     if (Controllers::MosaicController) Controllers::MosaicController->ResetProgress();
+    // The wiped board and the wiped values reach the disk together, so a crash cannot bring
+    // back the one without the other.
+    std::vector<engine::FileChange> removal;
+    if (save.HasLevelSave()) removal.push_back(save.levelSaver.Removal(Constants::LEVEL_SAVE_FILE));
+    engine::Prefs::SaveTogetherWith(removal);
     Initiation();
 }
 
@@ -112,18 +142,25 @@ void GameController::SaveState() {
     const int seconds = PlaySeconds();
     Statistics& statistics = Data::Inventory->Statistics;
     if (statistics.TimeLongestSession() < seconds) statistics.IncreaseCounter(TypesCounters::TimeSession, seconds);
+    SaveProgress();
+}
+
+void GameController::SaveProgress() {
+    nextSaveTime = engine::Time::time() + Data::GameSettings->autosaveSeconds;
+    const Statistics& statistics = Data::Inventory->Statistics;
     // Nothing is kept until the player has once made a cube big enough to count as a record.
     if (statistics.RecordBreakingCube() < Data::GameSettings->minCubeForRecord) return;
 
     engine::Log::Info("Saving game");
-    if (auto error = Controllers::Save->SaveLevel(*Controllers::Level)) {
-        engine::Log::Error("cannot save the board: " + *error);
-        engine::Application::ReportSaveFailed();
-        return;
-    }
     Data::GameSettings->Save();
     Data::Inventory->Save();
     Data::QueueEmissionCubes->Save();
+    // The board and the values beside it are one save: a crash keeps both old or both new.
+    if (!engine::Prefs::SaveTogetherWith({Controllers::Save->LevelFile(*Controllers::Level)})) {
+        engine::Application::ReportSaveFailed();
+        return;
+    }
+    recordAtLastSave = statistics.RecordBreakingCube();
 }
 
 }  // namespace Korvane

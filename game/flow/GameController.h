@@ -16,6 +16,8 @@ public:
     engine::Ref<Korvane::Level> level;
     // Engine time at which Initiation started the current game.
     float gameStartTime = 0.0f;
+    // Engine time at which the next autosave is due.
+    float nextSaveTime = 0.0f;
 
     void Initiation();
     void CreateLevel(const engine::Template<Level>& levelTemplate);
@@ -31,6 +33,9 @@ public:
     void NoSleep();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -40,6 +45,10 @@ private:
     // Seconds since Initiation, truncated.
     int PlaySeconds() const;
     void SaveState();
+    // Writes the board and every stored value in one commit, once saving is allowed.
+    void SaveProgress();
+    void OnUpdateRecordHandler();
+    int recordAtLastSave = 0;
 };
 
 }  // namespace Korvane

@@ -45,7 +45,6 @@ void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics) {
     }
     engine::Prefs::DeleteKey(Constants::KeyMosaicCounter);
     engine::Prefs::DeleteKey(Constants::KeySliceCounter);
-    engine::Prefs::Save();
 }
 
 }  // namespace Korvane::MosaicProgress

@@ -26,7 +26,8 @@ void StoreSliceCounter(int value);
 // Kept in memory until the next store writes it along.
 void StageSliceCounter(int value);
 
-// Forgets everything stored and puts the pictures back as authored.
+// Forgets everything stored and puts the pictures back as authored; the caller writes the
+// preferences, together with whatever else the reset wipes.
 void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics);
 
 }  // namespace MosaicProgress

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <bit>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -23,10 +25,18 @@ constexpr std::string_view kLevelDataClass = "Korvane.LevelData";
 constexpr std::string_view kCubeDataClass = "Korvane.CubeData";
 constexpr std::string_view kCubeArrayClass = "Korvane.CubeData[]";
 
+constexpr std::string_view kListClassStart = "System.Collections.Generic.List`1[[";
+
 const std::string& ListClass() {
-    static const std::string name = std::string("System.Collections.Generic.List`1[[") + std::string(kCubeDataClass) +
-                                    ", " + std::string(kLibraryName) + "]]";
+    static const std::string name =
+        std::string(kListClassStart) + std::string(kCubeDataClass) + ", " + std::string(kLibraryName) + "]]";
     return name;
+}
+
+// The list's type name carries the library of its cubes, which may have any name.
+bool IsCubeListClass(std::string_view name) {
+    const std::string start = std::string(kListClassStart) + std::string(kCubeDataClass) + ",";
+    return name.starts_with(start) && name.ends_with("]]") && name.size() > start.size() + 2;
 }
 
 // Ids as the serializer hands them out, in the order it first meets each object.
@@ -184,12 +194,15 @@ public:
 
     LevelData Read() const {
         const auto& root = Find(graph_.rootId, "root");
-        ExpectClass(root, kLevelDataClass, true, "root", 2);
+        ExpectClass(root, kLevelDataClass, "root", 2);
         LevelData data;
         data.levelScore = Int32Of(Member(root, "levelScore"), "levelScore");
 
         const auto& list = Resolve(Member(root, "cubes"), "cubes");
-        ExpectClass(list, ListClass(), false, "cubes", 3);
+        if (list.kind != Nrbf::Object::Kind::Class || !IsCubeListClass(graph_.classes[list.classIndex].name)) {
+            Fail("cubes is " + TypeName(list) + ", not a list of " + std::string(kCubeDataClass));
+        }
+        ExpectMembers(list, "cubes", 3);
         const auto& items = Resolve(Member(list, "_items"), "_items");
         if (items.kind != Nrbf::Object::Kind::Array || !items.isVector) Fail("_items is not a one-dimensional array");
         const std::int32_t size = Int32Of(Member(list, "_size"), "_size");
@@ -211,7 +224,7 @@ private:
     [[noreturn]] static void Fail(const std::string& reason) { throw Nrbf::FormatError(reason); }
 
     CubeData ReadCube(const Nrbf::Object& object, const std::string& what) const {
-        ExpectClass(object, kCubeDataClass, true, what, kCubeMembers);
+        ExpectClass(object, kCubeDataClass, what, kCubeMembers);
         CubeData cube{.number = Int32Of(Member(object, kCubeNumber), what + " number")};
         for (const auto& member : kCubeFloats) {
             cube.*member.field = SingleOf(Member(object, member.name), what + " " + std::string(member.name));
@@ -240,18 +253,21 @@ private:
         return "an array";
     }
 
-    void ExpectClass(const Nrbf::Object& object, std::string_view name, bool fromGame, const std::string& what,
+    // A class of the game's own: its library may have any name, but it must have one.
+    void ExpectClass(const Nrbf::Object& object, std::string_view name, const std::string& what,
                      std::int32_t memberCount) const {
         if (object.kind != Nrbf::Object::Kind::Class || graph_.classes[object.classIndex].name != name) {
             Fail(what + " is " + TypeName(object) + ", not " + std::string(name));
         }
         const auto& info = graph_.classes[object.classIndex];
-        if (fromGame) {
-            const auto library = info.libraryId ? graph_.libraries.find(*info.libraryId) : graph_.libraries.end();
-            if (library == graph_.libraries.end() || library->second != kLibraryName) {
-                Fail(what + " is a " + std::string(name) + " from another library");
-            }
+        if (!info.libraryId || !graph_.libraries.contains(*info.libraryId)) {
+            Fail(what + " is a " + std::string(name) + " outside any library");
         }
+        ExpectMembers(object, what, memberCount);
+    }
+
+    void ExpectMembers(const Nrbf::Object& object, const std::string& what, std::int32_t memberCount) const {
+        const auto& info = graph_.classes[object.classIndex];
         if (std::cmp_not_equal(info.memberNames.size(), memberCount)) {
             Fail(what + " has " + std::to_string(info.memberNames.size()) + " members, not " + std::to_string(memberCount));
         }
@@ -310,6 +326,12 @@ std::optional<LevelData> DecodeLevelData(std::span<const std::uint8_t> bytes, st
         return LevelDataReader(graph).Read();
     } catch (const Nrbf::FormatError& error) {
         if (reason != nullptr) *reason = engine::Printable(error.what());  // it may quote names from the file
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        if (reason != nullptr) *reason = "does not fit in memory";
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        if (reason != nullptr) *reason = "does not fit in memory";
         return std::nullopt;
     }
 }

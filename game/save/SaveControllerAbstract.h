@@ -1,27 +1,32 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 
 namespace Korvane {
 
-// How one saved type becomes bytes and back; specialised for each saved type.
+// How one saved type becomes bytes and back; specialised for each saved type. kMaxFileBytes is
+// the largest file the type's reader is given.
 template <class T>
 struct SaveFormat;
 
 template <class T>
-concept SavedType = std::default_initializable<T> && requires(const T& data, std::span<const std::uint8_t> bytes) {
+concept SavedType = std::default_initializable<T> && requires(const T& data, std::span<const std::uint8_t> bytes,
+                                                              std::string* reason) {
     { SaveFormat<T>::Encode(data) } -> std::convertible_to<std::vector<std::uint8_t>>;
-    { SaveFormat<T>::Decode(bytes) } -> std::convertible_to<std::optional<T>>;
+    { SaveFormat<T>::Decode(bytes, reason) } -> std::convertible_to<std::optional<T>>;
+    { SaveFormat<T>::kMaxFileBytes } -> std::convertible_to<std::size_t>;
 };
 
 // Keeps one object in a file of the data folder. The name is appended to the folder as it is
@@ -29,31 +34,63 @@ concept SavedType = std::default_initializable<T> && requires(const T& data, std
 template <SavedType T>
 class SaveControllerAbstract {
 public:
+    // Why a decoded object is not to be trusted, or none.
+    using Check = std::function<std::optional<std::string>(const T&)>;
+
+    // What reading a file gave: the object, or why there is none. Neither: there is no file.
+    struct Reading {
+        std::optional<T> data;
+        std::optional<std::string> refusal;
+    };
+
     // Replaces the file as a whole: a crash while saving leaves the old file or the new one,
     // never a damaged one. Gives the reason when the file could not be written.
     std::optional<std::string> Save(const T& data, std::string_view filename) const {
-        const auto bytes = SaveFormat<T>::Encode(data);
-        const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return engine::WriteFileAtomically(FullPath(filename), contents);
+        return engine::CommitFiles({Change(data, filename)});
     }
 
-    // A missing, damaged or foreign file gives a new, empty object.
-    T Load(std::string_view filename) const {
-        std::ifstream in(FullPath(filename), std::ios::binary);
-        if (!in) return T{};
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return T{};
-        return SaveFormat<T>::Decode(bytes).value_or(T{});
+    // The file's new state, for committing together with other files.
+    engine::FileChange Change(const T& data, std::string_view filename) const {
+        const auto bytes = SaveFormat<T>::Encode(data);
+        return {FullPath(filename), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+    }
+
+    static engine::FileChange Removal(std::string_view filename) { return {FullPath(filename), std::nullopt}; }
+
+    // Reads only a regular file of a sane size, decodes it and checks it.
+    static Reading Read(const std::filesystem::path& path, const Check& check = {}) {
+        const auto file = engine::ReadDataFile(path, SaveFormat<T>::kMaxFileBytes);
+        if (file.status == engine::DataFileRead::Status::Missing) return {};
+        if (file.status == engine::DataFileRead::Status::Refused) return {std::nullopt, file.reason};
+        std::string reason;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
+        auto data = SaveFormat<T>::Decode(bytes, &reason);
+        if (!data) return {std::nullopt, "is damaged (" + reason + ")"};
+        if (check) {
+            if (auto refusal = check(*data)) return {std::nullopt, "is refused (" + *refusal + ")"};
+        }
+        return {std::move(data), std::nullopt};
+    }
+
+    // A missing file gives a new, empty object. So does a file that cannot be read, is damaged or
+    // is refused by `check`: it is kept aside, never overwritten, and one log line says why.
+    T Load(std::string_view filename, const Check& check = {}) const {
+        const auto path = FullPath(filename);
+        Reading reading = Read(path, check);
+        if (reading.refusal) {
+            engine::Log::Warning(path.string() + " " + *reading.refusal + "; " + engine::KeepAside(path) +
+                                 "; starting with an empty board");
+        }
+        return reading.data.value_or(T{});
     }
 
     bool HasSaveFile(std::string_view filename) const {
         std::error_code error;
-        return std::filesystem::exists(FullPath(filename), error);
+        return std::filesystem::symlink_status(FullPath(filename), error).type() != std::filesystem::file_type::not_found;
     }
 
-    void DeleteSaveFile(std::string_view filename) const {
-        std::error_code error;
-        std::filesystem::remove(FullPath(filename), error);
+    std::optional<std::string> DeleteSaveFile(std::string_view filename) const {
+        return engine::CommitFiles({Removal(filename)});
     }
 
     // Overwrites the file with a new, empty object and gives that object.

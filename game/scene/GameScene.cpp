@@ -98,7 +98,7 @@ void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
 Level& BuildLevel(GameObject& root) {
     Scene& scene = root.scene();
     auto& level = root.AddComponent<Level>();
-    level.cubeSet = engine::Resources::Load<CubeSetConfig>("CubeSets/CubeSetConfig");
+    level.cubeSet = engine::Resources::Require<CubeSetConfig>("CubeSets/CubeSetConfig");
     level.cubeTemplate.prefab = &CubePrefab();
     level.powerFactor = 1.0f;
     AddSpawnPoints(scene, root, level);
@@ -128,7 +128,7 @@ void RegisterLevelTemplates(GameController& game) {
 void BuildAudio(Scene& scene) {
     GameObject& object = scene.CreateObject("AudioController");
     auto& audio = object.AddComponent<Pellimor::AudioController>();
-    audio.soundTable = engine::Resources::Load<Pellimor::SoundTable>("SoundTable");
+    audio.soundTable = engine::Resources::Require<Pellimor::SoundTable>("SoundTable");
     auto source = [&](const char* name, bool loop) {
         GameObject& child = scene.CreateObject(name, &object.transform());
         auto& s = child.AddComponent<engine::AudioSource>();
@@ -243,7 +243,7 @@ void BuildEconomy(Scene& scene, engine::Transform& runtime) {
 
     GameObject& rewards = scene.CreateObject("RewardsController");
     auto& controller = rewards.AddComponent<RewardsController>();
-    controller.rewardPresets = engine::Resources::Load<RewardPresets>("RewardPresets");
+    controller.rewardPresets = engine::Resources::Require<RewardPresets>("RewardPresets");
     controller.parentRuntime = &runtime;
 
     BuildPandorasBoxSpawner(scene);

@@ -111,6 +111,9 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "maxRewardForBigCube", settings.maxRewardForBigCube);
     Read(json, "minCubeForRecord", settings.minCubeForRecord);
     Read(json, "minCountOfCubesOnField", settings.minCountOfCubesOnField);
+    Read(json, "maxSavedCubes", settings.maxSavedCubes);
+    Read(json, "autosaveSeconds", settings.autosaveSeconds);
+    Read(json, "saveAfterRecordSeconds", settings.saveAfterRecordSeconds);
     Read(json, "numberOfCubesToAdd", settings.numberOfCubesToAdd);
     Read(json, "delayAddCubes", settings.delayAddCubes);
     Read(json, "useJumpToTarget", settings.useJumpToTarget);

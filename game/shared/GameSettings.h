@@ -31,6 +31,12 @@ public:
     int RewardForBigCube = 0;
     int minCubeForRecord = 10;
     int minCountOfCubesOnField = 15;
+    // Far above any board played: a saved board with more cubes is not restored.
+    int maxSavedCubes = 500;
+    // Seconds of play between two saves, so a crash costs no more than this.
+    float autosaveSeconds = 30.0f;
+    // Seconds after a new record before it is saved: the merged cube has landed by then.
+    float saveAfterRecordSeconds = 2.0f;
     int numberOfCubesToAdd = 35;
     float delayAddCubes = 0.02f;
     bool useJumpToTarget = true;

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +19,7 @@ using engine::Prefs;
 class PrefsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        engine::SetAtomicWriteBeforeRenameHook(nullptr);
+        engine::SetCommitStepHook(nullptr);
         Prefs::OpenInMemory();
     }
     TempFolder folder;
@@ -62,7 +66,16 @@ TEST_F(PrefsTest, ChangesAreNotOnDiskUntilSave) {
     EXPECT_FALSE(Prefs::HasKey("Music"));
 }
 
-TEST_F(PrefsTest, CrashBeforeRenameKeepsTheOldFileWhole) {
+// Every file of the folder that is a kept-aside copy of prefs.json.
+std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+TEST_F(PrefsTest, CrashBeforeTheCommitKeepsTheOldFileWhole) {
     Prefs::Open(folder.path());
     Prefs::SetInt("Coins", 10);
     ASSERT_TRUE(Prefs::Save());
@@ -72,13 +85,17 @@ TEST_F(PrefsTest, CrashBeforeRenameKeepsTheOldFileWhole) {
     Prefs::SetInt("Sounds", 0);
     EXPECT_EXIT(
         {
-            engine::SetAtomicWriteBeforeRenameHook([] { ::_exit(3); });
+            engine::SetCommitStepHook([](int, std::string_view call) {
+                if (call == "rename record") ::_exit(3);
+            });
             Prefs::Save();
         },
         ::testing::ExitedWithCode(3), "");
 
-    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.tmp"));
     EXPECT_EQ(folder.Read("prefs.json"), before);
+    // The next start clears what the crash left half done.
+    engine::RecoverCommit(folder.path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     Prefs::Open(folder.path());
     EXPECT_EQ(Prefs::GetInt("Coins", 0), 10);
     EXPECT_FALSE(Prefs::HasKey("Sounds"));
@@ -113,15 +130,37 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
+        for (const auto& copy : CorruptCopies(folder)) std::filesystem::remove(copy);
         folder.Write("prefs.json", text);
 
         Prefs::Open(folder.path());
 
+        EXPECT_TRUE(Prefs::OpenedDamaged());
         EXPECT_FALSE(Prefs::HasKey("Coins"));
         EXPECT_FALSE(Prefs::HasKey("Music"));
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
-        EXPECT_EQ(folder.Read("prefs.json.corrupt"), text);
+        const auto copies = CorruptCopies(folder);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(folder.Read(copies.front().filename()), text);
     }
+}
+
+TEST_F(PrefsTest, OnlyTheNewestDamagedFilesAreKept) {
+    for (int i = 0; i < 5; ++i) {
+        folder.Write("prefs.json", "damaged " + std::to_string(i));
+        Prefs::Open(folder.path());
+    }
+
+    std::vector<std::string> kept;
+    for (const auto& copy : CorruptCopies(folder)) kept.push_back(folder.Read(copy.filename()));
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 2", "damaged 3", "damaged 4"}));
+}
+
+TEST_F(PrefsTest, AMissingFileIsNotDamage) {
+    Prefs::Open(folder.path());
+
+    EXPECT_FALSE(Prefs::OpenedDamaged());
 }
 
 TEST_F(PrefsTest, Int32BoundsAreNotDamage) {
@@ -131,7 +170,7 @@ TEST_F(PrefsTest, Int32BoundsAreNotDamage) {
 
     EXPECT_EQ(Prefs::GetInt("Low"), -2147483648);
     EXPECT_EQ(Prefs::GetInt("High"), 2147483647);
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt"));
+    EXPECT_TRUE(CorruptCopies(folder).empty());
 }
 
 TEST_F(PrefsTest, InMemoryStoreWritesNothing) {

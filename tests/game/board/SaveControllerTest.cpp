@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -18,6 +20,7 @@ class SaveControllerTest : public testing::BoardScene {
 protected:
     LevelData Saved() const { return DecodeLevelData(folder.Read("levelData.dat")).value_or(LevelData{}); }
 
+    const SavedBoardRules rules{.maxCubes = 3, .numbers = {2, 4, 8, 16}};
     testing::TempDataFolder folder;
     SaveController& save = scene.CreateObject("Save").AddComponent<SaveController>();
 };
@@ -36,7 +39,7 @@ TEST_F(SaveControllerTest, ABoardComesBackWithEveryCubeExactlyAsItWas) {
     EXPECT_EQ(Saved(), before);
     Place({{2, {0.0f, 0.5f, 2.0f}}});
     level->SetScore(0);
-    save.LoadLevel();
+    save.LoadLevel(rules);
 
     EXPECT_EQ(level->score(), 977);
     EXPECT_EQ(LevelDataSerializer::Serialize(*level), before);
@@ -74,10 +77,46 @@ TEST_F(SaveControllerTest, ADamagedSaveRestoresAnEmptyBoard) {
     level->SetScore(300);
     folder.Write("levelData.dat", {0x00, 0x01, 0x00});
 
-    save.LoadLevel();
+    save.LoadLevel(rules);
 
     EXPECT_EQ(level->score(), 0);
     EXPECT_TRUE(level->cubes().empty());
+}
+
+CubeData RestingCube(int number) { return {number, 0, 0.5f, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}; }
+
+LevelData WithCube(CubeData cube) { return {90, {RestingCube(2), cube}}; }
+
+// A file that decodes is still refused when it holds what the game could never have saved.
+TEST_F(SaveControllerTest, ABoardThatBreaksTheRulesIsKeptAsideAndRestoresEmpty) {
+    CubeData farAway = RestingCube(4);
+    farAway.x = 1e30f;
+    CubeData spinning = RestingCube(4);
+    spinning.ry = std::numeric_limits<float>::quiet_NaN();
+    CubeData falling = RestingCube(4);
+    falling.vy = -std::numeric_limits<float>::infinity();
+    const LevelData refused[] = {
+        LevelData{5, {RestingCube(2), RestingCube(2), RestingCube(4), RestingCube(4)}},
+        WithCube(RestingCube(3)),
+        WithCube(RestingCube(-2147483647 - 1)),
+        WithCube(farAway),
+        WithCube(spinning),
+        WithCube(falling),
+    };
+    for (const LevelData& board : refused) {
+        SCOPED_TRACE(LevelDataToJson(board).dump());
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(entry);
+        folder.Write("levelData.dat", EncodeLevelData(board));
+        Place({{8, {0, 0.5f, 3}}});
+        level->SetScore(300);
+
+        save.LoadLevel(rules);
+
+        EXPECT_EQ(level->score(), 0);
+        EXPECT_TRUE(level->cubes().empty());
+        EXPECT_FALSE(save.HasLevelSave()) << "kept aside";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 TEST_F(SaveControllerTest, TheSaveCanBeTestedAndDeletedEvenWhenThereIsNone) {

@@ -14,6 +14,7 @@
 #include "game/economy/Inventory.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
+#include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/flow/GameFrameScene.h"
@@ -97,17 +98,17 @@ TEST_F(GameControllerTest, ALaterStartRestoresTheSavedBoardWithoutTheTutorial) {
     EXPECT_EQ(Data::Inventory->Coins, 30);
 }
 
-TEST_F(GameControllerTest, AFreshInstallThatFindsASaveDeletesItAndStartsTheTutorial) {
+// A first start is a data folder with neither file: a board beside missing settings is the player's.
+TEST_F(GameControllerTest, StoredSettingsMissingBesideASaveKeepTheBoard) {
     WriteSave(kSavedBoard);
 
     Start();
 
-    EXPECT_FALSE(HasSave());
+    EXPECT_TRUE(HasSave());
     EXPECT_FALSE(Data::IsFirstStart);
-    EXPECT_EQ(LevelName(), "TutorialLevel");
-    EXPECT_TRUE(tutorial->IsTutorial());
-    EXPECT_EQ(Controllers::Level->score(), 0);
-    EXPECT_TRUE(Controllers::Level->cubes().empty());
+    EXPECT_EQ(LevelName(), "BaseLevel");
+    EXPECT_FALSE(tutorial->IsTutorial());
+    EXPECT_EQ(Controllers::Level->score(), 320);
 }
 
 TEST_F(GameControllerTest, APauseInsideAPauseResumesToTheStateBeforeTheFirst) {
@@ -155,6 +156,53 @@ TEST_F(GameControllerTest, AtTheRecordGoingToTheBackgroundSavesTheBoardAndThePro
     EXPECT_EQ(Prefs::GetInt("RecordBreakingCube"), 16);
     EXPECT_EQ(Prefs::GetInt("Tutorial"), 1);
     EXPECT_EQ(engine::Log::Captured(), "Saving game\n");
+}
+
+// A crash costs at most the autosave interval of play. The board is paused so nothing merges
+// while the clock runs; saving goes on in a pause.
+TEST_F(GameControllerTest, PlaySavesTheBoardAndTheProgressEveryIntervalOnceSavingIsAllowed) {
+    ReturningPlayer();
+    Start();
+    game->Pause(true);
+    const float interval = Data::GameSettings->autosaveSeconds;
+    Controllers::Level->SetScore(500);
+    Prefs::DeleteAll();
+
+    Run(interval - 1.0);
+    EXPECT_EQ(ReadSave().levelScore, 320) << "not yet";
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+
+    Run(1.5);
+    EXPECT_EQ(ReadSave().levelScore, 500);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 30);
+
+    Controllers::Level->SetScore(700);
+    Run(interval);
+    EXPECT_EQ(ReadSave().levelScore, 700);
+}
+
+TEST_F(GameControllerTest, ANewRecordIsSavedSoonAfterIt) {
+    ReturningPlayer();
+    Start();
+    game->Pause(true);
+    Controllers::Level->SetScore(640);
+
+    Data::Inventory->Statistics.NewRecordBreakingCube(32);
+    Controllers::Events->OnUpdateRecord.Invoke();
+    Run(Data::GameSettings->saveAfterRecordSeconds + 0.1);
+
+    EXPECT_EQ(ReadSave().levelScore, 640);
+    EXPECT_EQ(Prefs::GetInt("RecordBreakingCube"), 32);
+}
+
+TEST_F(GameControllerTest, BelowTheRecordPlayNeverSaves) {
+    Start();
+    game->Pause(true);
+
+    Run(Data::GameSettings->autosaveSeconds * 2.0 + 1.0);
+
+    EXPECT_FALSE(HasSave());
+    EXPECT_EQ(StoredKeys(), std::vector<std::string>{});
 }
 
 TEST_F(GameControllerTest, ReturningToTheForegroundDoesNothing) {

@@ -66,6 +66,31 @@ TEST(LevelDataDecode, AcceptsTheSameGraphWrittenAnotherWay) {
     EXPECT_EQ(*decoded, (LevelData{900, {first, second}}));
 }
 
+// What matters is the object graph: the library the classes were written from may have any name.
+TEST(LevelDataDecode, AcceptsABoardWrittenUnderAnotherLibraryName) {
+    const std::string otherLibrary = "OtherGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string otherList = "System.Collections.Generic.List`1[[Korvane.CubeData, " + otherLibrary + "]]";
+    auto bytes = Korvane::EncodeLevelData(LevelData{77, {SampleCube(8)}});
+    auto replace = [&](const std::string& from, const std::string& to) {
+        // Both names are under 128 bytes, so each length prefix is the one byte before it.
+        const auto found = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+        ASSERT_NE(found, bytes.end());
+        const auto at = found - bytes.begin();
+        bytes[static_cast<std::size_t>(at - 1)] = static_cast<std::uint8_t>(to.size());
+        bytes.erase(bytes.begin() + at, bytes.begin() + at + static_cast<std::ptrdiff_t>(from.size()));
+        bytes.insert(bytes.begin() + at, to.begin(), to.end());
+    };
+    replace(kList, otherList);
+    replace(kList, otherList);
+    replace(kLibrary, otherLibrary);
+
+    std::string reason;
+    const auto decoded = Korvane::DecodeLevelData(bytes, &reason);
+
+    ASSERT_TRUE(decoded.has_value()) << reason;
+    EXPECT_EQ(*decoded, (LevelData{77, {SampleCube(8)}}));
+}
+
 struct Rejection {
     const char* name;
     Bytes bytes;
@@ -96,24 +121,22 @@ Bytes NestedArrays(int depth) {
     return bytes;
 }
 
-const std::string kOtherLibrary = "OtherGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-
 INSTANTIATE_TEST_SUITE_P(
     Files, LevelDataRejection,
     testing::Values(
         Rejection{"Empty", {}, "empty file"},
         Rejection{"StringRoot", Header(1).Byte(0x06).Int32(1).String("hello").Byte(0x0B),
                   "root is System.String, not Korvane.LevelData"},
-        Rejection{"OtherLibrary",
-                  Prelude(1, kOtherLibrary).Append(LevelRecord(0)).Append(ListRecord(0)).Append(ArrayHeader(0)).Byte(0x0B),
-                  "root is a Korvane.LevelData from another library"},
+        Rejection{"ClassOutsideAnyLibrary",
+                  Header(1).Byte(0x05).Int32(1).String("Korvane.LevelData").Int32(0).Int32(2).Byte(0x0B),
+                  "unknown library 2 at byte 44"},
         Rejection{"NewerVersion", Header(1, 2), "unsupported format version 2.0"},
         Rejection{"UnknownRecord", EmptyBoardBefore(0x30), "unexpected record type 48 at byte 501"},
         Rejection{"TrailingBytes", EmptyBoardBefore(0x0B).Byte(0x00), "trailing bytes after the message end at byte 502"},
         Rejection{"SizeBeyondArray", OneCubeIn(5, 4), "_size 5 does not fit an array of 4"},
         Rejection{"NullCube", OneCubeIn(2, 4), "cube 1 is null"},
         Rejection{"ListIsTheRoot", Prelude().Append(LevelRecord(0, 1)).Byte(0x0B),
-                  "cubes is Korvane.LevelData, not " + kList},
+                  "cubes is Korvane.LevelData, not a list of Korvane.CubeData"},
         Rejection{"MissingList", Prelude().Append(LevelRecord(0)).Byte(0x0B), "cubes refers to missing object 3"},
         Rejection{"HugePrimitiveArray", Prelude().Byte(0x0F).Int32(9).Int32(0x7FFFFFFF).Byte(0x08).Int32(0).Int32(0).Byte(0x0B),
                   "truncated at byte 107"},

@@ -25,7 +25,7 @@ LevelData Board(int score, int cubes) {
 
 class SaveControllerAbstractTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::SetAtomicWriteBeforeRenameHook({}); }
+    void TearDown() override { engine::SetCommitStepHook({}); }
 
     testing::TempDataFolder folder;
     SaveControllerAbstract<LevelData> saver;
@@ -48,11 +48,14 @@ TEST_F(SaveControllerAbstractTest, ABoardComesBackExactly) {
 TEST_F(SaveControllerAbstractTest, ACrashWhileSavingKeepsTheOldSaveWhole) {
     const LevelData before = Board(50, 3);
     ASSERT_EQ(saver.Save(before, kFile), std::nullopt);
-    engine::SetAtomicWriteBeforeRenameHook([] { throw std::runtime_error("power cut"); });
+    engine::SetCommitStepHook([](int, std::string_view call) {
+        if (call == "rename record") throw std::runtime_error("power cut");
+    });
 
     EXPECT_THROW(saver.Save(Board(9000, 12), kFile), std::runtime_error);
 
-    engine::SetAtomicWriteBeforeRenameHook({});
+    engine::SetCommitStepHook({});
+    engine::RecoverCommit(folder.path());
     EXPECT_EQ(folder.Read("levelData.dat"), EncodeLevelData(before));
     EXPECT_EQ(saver.Load(kFile), before);
 }
@@ -90,10 +93,17 @@ std::vector<std::uint8_t> StringRoot() {
 
 class DamagedSave : public SaveControllerAbstractTest, public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedSave, LoadsAsAnEmptyBoard) {
+TEST_P(DamagedSave, LoadsAsAnEmptyBoardAndIsKeptAside) {
     folder.Write("levelData.dat", GetParam().bytes);
 
     EXPECT_EQ(saver.Load(kFile), LevelData{});
+
+    EXPECT_FALSE(saver.HasSaveFile(kFile));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) aside.push_back(entry.path().filename());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside.front().string().starts_with("levelData.dat.corrupt-")) << aside.front();
+    EXPECT_EQ(folder.Read(aside.front()), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSave,
