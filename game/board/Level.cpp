@@ -78,7 +78,7 @@ void Level::Reset() {
 }
 
 void Level::LoadLevel(const LevelData& levelData) {
-    SetScore(levelData.levelScore);
+    SetScore(std::max(levelData.levelScore, 0));
     ClearCubes(true);
     for (const CubeData& data : levelData.cubes) {
         Cube3D& cube = MakeCube(data.number);
@@ -157,7 +157,7 @@ void Level::CreateCube(int number) {
     _cubeLastNumber = number;
     AddCube(_cubeNew.get());
     Controllers::Events->ChangedField.Invoke();
-    Data::Inventory->SetFireNumber(Data::Inventory->FireNumber() + 1);
+    Data::Inventory->IncreaseCounter(TypesCounters::FireNumber);
 }
 
 void Level::FireCube() {

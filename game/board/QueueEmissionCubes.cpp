@@ -1,5 +1,7 @@
 #include "game/board/QueueEmissionCubes.h"
 
+#include <algorithm>
+
 #include "engine/platform/Prefs.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Data.h"
@@ -24,7 +26,9 @@ int QueueEmissionCubes::GetNextNumberCube() {
 void QueueEmissionCubes::Save() const { engine::Prefs::SetInt(Constants::KeyCurrentIndexQueue, currentIndex); }
 
 void QueueEmissionCubes::Load() {
-    currentIndex = engine::Prefs::GetInt(Constants::KeyCurrentIndexQueue, -1);
+    // A stored index outside the pools would stop every refill for good.
+    const int lastPool = static_cast<int>(customQueue.size()) - 1;
+    currentIndex = std::clamp(engine::Prefs::GetInt(Constants::KeyCurrentIndexQueue, -1), -1, std::max(lastPool, -1));
     SwitchOffWhenAtLastPool();
 }
 
@@ -36,7 +40,7 @@ void QueueEmissionCubes::ResetData() {
 }
 
 void QueueEmissionCubes::NextQueue() {
-    currentIndex += 1;
+    currentIndex = std::min(currentIndex, static_cast<int>(customQueue.size())) + 1;
     SwitchOffWhenAtLastPool();
 }
 

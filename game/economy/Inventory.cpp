@@ -18,11 +18,11 @@ void Inventory::AddCoins(int value) {
 }
 
 void Inventory::AddCoinsSilently(std::int64_t value) {
-    // The balance stops at the limits of an int instead of wrapping round to a debt or a fortune.
+    // The balance stops at the largest int instead of wrapping round, and never becomes a debt.
     constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
     const std::int64_t added = std::clamp(value, kLowest - kHighest, kHighest - kLowest);
-    Coins = static_cast<int>(std::clamp(std::int64_t{Coins} + added, kLowest, kHighest));
+    Coins = static_cast<int>(std::clamp(std::int64_t{Coins} + added, std::int64_t{0}, kHighest));
 }
 
 void Inventory::ResetCounter(TypesCounters type) {
@@ -41,7 +41,7 @@ void Inventory::ResetCounter(TypesCounters type) {
 }
 
 void Inventory::IncreaseCounter(TypesCounters type) {
-    if (type == TypesCounters::FireNumber) ++fireNumber;
+    if (type == TypesCounters::FireNumber && fireNumber < std::numeric_limits<int>::max()) ++fireNumber;
 }
 
 bool Inventory::CheckItemByName(std::string_view itemName) const {
@@ -61,11 +61,12 @@ void Inventory::Save() const {
     Statistics.Save();
 }
 
+// Stored amounts are never negative, whatever the file says.
 void Inventory::Load() {
-    Energy = engine::Prefs::GetInt(Constants::KeyEnergy, MaximumValues.MaxEnergy);
-    Crystals = engine::Prefs::GetInt(Constants::KeyCrystals, 0);
-    Coins = engine::Prefs::GetInt(Constants::KeyCoins, 0);
-    fireNumber = engine::Prefs::GetInt(Constants::KeyFireNumber, 0);
+    Energy = std::max(engine::Prefs::GetInt(Constants::KeyEnergy, MaximumValues.MaxEnergy), 0);
+    Crystals = std::max(engine::Prefs::GetInt(Constants::KeyCrystals, 0), 0);
+    Coins = std::max(engine::Prefs::GetInt(Constants::KeyCoins, 0), 0);
+    fireNumber = std::max(engine::Prefs::GetInt(Constants::KeyFireNumber, 0), 0);
     Statistics.Load();
 }
 

@@ -26,10 +26,10 @@ void Statistics::IncreaseCounter(TypesCounters type, int value) {
             CountOne(countSessions);
             break;
         case TypesCounters::TimeSession:
-            if (timeLongestSession < std::numeric_limits<int>::max() - 1 - timeLongestSession) {
-                // A huge session must not wrap the total either.
+            // Worked out in 64 bits: neither the test nor a huge session may wrap.
+            if (std::int64_t{timeLongestSession} < std::int64_t{std::numeric_limits<int>::max()} - 1 - timeLongestSession) {
                 const std::int64_t total = std::int64_t{timeLongestSession} + value;
-                timeLongestSession = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+                timeLongestSession = static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
             }
             break;
         case TypesCounters::MergesMade:
@@ -49,11 +49,13 @@ void Statistics::Save() const {
     engine::Prefs::SetInt(Constants::KeyRecordBreakingCube, recordBreakingCube);
 }
 
+// Stored counters are held to the range the game itself could have counted to.
 void Statistics::Load() {
-    mergesMade = engine::Prefs::GetInt(Constants::KeyMergesMade, 0);
-    timeLongestSession = engine::Prefs::GetInt(Constants::KeyTimeLongestSession, 0);
-    countSessions = engine::Prefs::GetInt(Constants::KeyCountSessions, 0);
-    recordBreakingCube = engine::Prefs::GetInt(Constants::KeyRecordBreakingCube, 5);
+    const auto counter = [](const char* key, int limit) { return std::clamp(engine::Prefs::GetInt(key, 0), 0, limit); };
+    mergesMade = counter(Constants::KeyMergesMade, kLastCountable + 1);
+    timeLongestSession = counter(Constants::KeyTimeLongestSession, std::numeric_limits<int>::max());
+    countSessions = counter(Constants::KeyCountSessions, kLastCountable + 1);
+    recordBreakingCube = std::max(engine::Prefs::GetInt(Constants::KeyRecordBreakingCube, 5), 0);
 }
 
 void Statistics::Reset() {

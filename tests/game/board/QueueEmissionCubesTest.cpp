@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -79,7 +81,7 @@ TEST_F(QueueEmissionCubesTest, LoadSwitchesTheQueueOffOnlyAtOrBeyondTheLastPool)
         Data::GameSettings->UseCustomQueue = true;
         engine::Prefs::SetInt(Constants::KeyCurrentIndexQueue, c.stored);
         queue.Load();
-        EXPECT_EQ(queue.currentIndex, c.stored);
+        EXPECT_EQ(queue.currentIndex, std::min(c.stored, 2)) << "held to the last pool";
         EXPECT_EQ(UseCustomQueue(), c.on) << "stored " << c.stored;
     }
     engine::Prefs::DeleteAll();
@@ -127,6 +129,27 @@ TEST(QueueEmissionCubesAsset, ShipsGrowingPoolsThatEachHoldAPair) {
             for (std::size_t j = i + 1; j < numbers.size(); ++j) hasPair = hasPair || numbers[i] == numbers[j];
         }
         EXPECT_TRUE(hasPair);
+    }
+}
+
+// A stored index outside the pools would stop every refill for good: it is held to the pools.
+TEST_F(QueueEmissionCubesTest, AStoredIndexOutsideThePoolsIsHeldToThem) {
+    const struct {
+        int stored;
+        std::vector<int> nextRefill;
+    } cases[] = {{std::numeric_limits<int>::min(), {2, 2}}, {-7, {2, 2}}, {std::numeric_limits<int>::max(), {}}};
+    for (const auto& stored : cases) {
+        SCOPED_TRACE(stored.stored);
+        engine::Prefs::SetInt(Constants::KeyCurrentIndexQueue, stored.stored);
+        Data::GameSettings->UseCustomQueue = true;
+        queue.currentQueue.clear();
+
+        queue.Load();
+
+        EXPECT_GE(queue.currentIndex, -1);
+        EXPECT_LT(queue.currentIndex, 3);
+        if (!stored.nextRefill.empty()) EXPECT_EQ(Refill(), stored.nextRefill);
+        else EXPECT_FALSE(UseCustomQueue());
     }
 }
 

@@ -176,5 +176,36 @@ TEST(InventoryAsset, ReadsItsFieldsFromJson) {
     EXPECT_TRUE(inventory.CheckItemByName("coin"));
 }
 
+// Whatever the stored values, the counters start in their ranges and never wrap when counted on.
+TEST_F(InventoryTest, StoredValuesAtTheLimitsAreHeldToTheirRanges) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Prefs::SetInt("Coins", -50);
+    Prefs::SetInt("Energy", kMin);
+    Prefs::SetInt("Crystals", -1);
+    Prefs::SetInt("FireNumber", kMax);
+    Prefs::SetInt("MergesMade", kMax);
+    Prefs::SetInt("CountSessions", kMin);
+    Prefs::SetInt("TimeLongestSession", kMin);
+
+    inventory.Load();
+    inventory.IncreaseCounter(TypesCounters::FireNumber);
+    inventory.Statistics.IncreaseCounter(TypesCounters::MergesMade, 1);
+    inventory.Statistics.IncreaseCounter(TypesCounters::CounterSessions, 1);
+    inventory.Statistics.IncreaseCounter(TypesCounters::TimeSession, kMax);
+    inventory.AddCoins(kMin);
+
+    EXPECT_EQ(inventory.Coins, 0);
+    EXPECT_EQ(inventory.Energy, 0);
+    EXPECT_EQ(inventory.Crystals, 0);
+    EXPECT_EQ(inventory.FireNumber(), kMax);
+    EXPECT_EQ(inventory.Statistics.MergesMade(), kMax - 1);
+    EXPECT_EQ(inventory.Statistics.CountSessions(), 1);
+    EXPECT_EQ(inventory.Statistics.TimeLongestSession(), kMax);
+    inventory.AddCoins(kMax);
+    inventory.AddCoins(kMax);
+    EXPECT_EQ(inventory.Coins, kMax);
+}
+
 }  // namespace
 }  // namespace Korvane
