@@ -99,8 +99,9 @@ TEST(Session, BotKeepsMergingWhenACubeLiesOnTheOneItAimsAt) {
     EXPECT_GT(report["bot"]["drops"].get<int>(), 250);
 }
 
-// A damaged save is not trusted: the board starts empty with score 0 and the next save replaces it.
-TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsOverwritten) {
+// A damaged save is not trusted: the board starts empty with score 0, the damaged file is kept
+// aside and the next save writes a sound one in its place.
+TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsKeptAside) {
     const auto dataDir = e2e::FreshDataDir("damaged");
     std::filesystem::create_directories(dataDir);
     e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
@@ -111,6 +112,12 @@ TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsOverwritten) {
     EXPECT_EQ(report["cubes_on_board"], 0);
     EXPECT_FALSE(report["tutorial"].get<bool>());
     EXPECT_EQ(e2e::RunGame("save check " + (dataDir / "levelData.dat").string()).exitCode, 0);
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename().string().starts_with("levelData.dat.corrupt-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(e2e::ReadFile(aside.front()), std::string("\x00\x01\x00\x00\x00garbage", 12));
 }
 
 }  // namespace
