@@ -105,7 +105,8 @@ TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsKeptAside) {
     const auto dataDir = e2e::FreshDataDir("damaged");
     std::filesystem::create_directories(dataDir);
     e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 16})");
-    e2e::WriteFile(dataDir / "levelData.dat", "\x00\x01\x00\x00\x00garbage");
+    const std::string damaged("\x00\x01\x00\x00\x00garbage", 12);
+    e2e::WriteFile(dataDir / "levelData.dat", damaged);
 
     const json report = e2e::PlayHeadless(dataDir, 0, 3, false);
     EXPECT_EQ(report["score"], 0);
@@ -117,7 +118,7 @@ TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsKeptAside) {
         if (entry.path().filename().string().starts_with("levelData.dat.corrupt-")) aside.push_back(entry.path());
     }
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(e2e::ReadFile(aside.front()), std::string("\x00\x01\x00\x00\x00garbage", 12));
+    EXPECT_EQ(e2e::ReadFile(aside.front()), damaged);
 }
 
 }  // namespace
