@@ -60,7 +60,8 @@ std::shared_ptr<void> Resources::LoadAs(std::string_view name, std::type_index t
         loaded.emplace(std::string(name), Loaded{type, asset});
         return asset;
     } catch (const std::exception& error) {
-        Log::Warning("cannot load resource \"" + std::string(name) + "\" from " + path.string() + ": " + error.what());
+        // A caller that asks why says it itself.
+        if (why == nullptr) Log::Warning("cannot load resource \"" + std::string(name) + "\" from " + path.string() + ": " + error.what());
         return none(std::string("is damaged: ") + error.what());
     }
 }

@@ -30,6 +30,14 @@ engine::Camera* FindMainCamera(const engine::Scene& scene) {
 
 }  // namespace
 
+void Data::LoadAssets() {
+    GameSettings = engine::Resources::Require<Korvane::GameSettings>("GameSettings");
+    PlayerState = engine::Resources::Require<Korvane::PlayerState>("PlayerState");
+    CubePresets = engine::Resources::Require<Korvane::CubePresets>("CubePresets");
+    QueueEmissionCubes = engine::Resources::Require<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
+    Inventory = engine::Resources::Require<Korvane::Inventory>("Inventory");
+}
+
 void Data::Awake() {
     Controllers::Events = std::make_shared<EventController>();
 
@@ -38,12 +46,7 @@ void Data::Awake() {
     engine::GameObject* runtime = scene.Find("Runtime");
     Runtime = runtime ? &runtime->transform() : nullptr;
 
-    GameSettings = engine::Resources::Require<Korvane::GameSettings>("GameSettings");
-    PlayerState = engine::Resources::Require<Korvane::PlayerState>("PlayerState");
-    CubePresets = engine::Resources::Require<Korvane::CubePresets>("CubePresets");
-    QueueEmissionCubes = engine::Resources::Require<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
-    Inventory = engine::Resources::Require<Korvane::Inventory>("Inventory");
-
+    LoadAssets();
     CubePresets->SetupAmountSteps();
     GameSettings->Load();
     // Damaged preferences are no first start: the player has played here before.

@@ -65,6 +65,19 @@
 namespace Korvane {
 namespace {
 
+constexpr const char* kCubeSetConfig = "CubeSets/CubeSetConfig";
+constexpr const char* kSoundTable = "SoundTable";
+constexpr const char* kRewardPresets = "RewardPresets";
+
+// Every shipped asset is loaded before anything is built (the objects wake as the build ends), so
+// a missing, damaged or empty one stops the game with its name instead of halfway through.
+void RequireAssets() {
+    Data::LoadAssets();
+    engine::Resources::Require<CubeSetConfig>(kCubeSetConfig);
+    engine::Resources::Require<Pellimor::SoundTable>(kSoundTable);
+    engine::Resources::Require<RewardPresets>(kRewardPresets);
+}
+
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector2;
@@ -98,7 +111,7 @@ void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
 Level& BuildLevel(GameObject& root) {
     Scene& scene = root.scene();
     auto& level = root.AddComponent<Level>();
-    level.cubeSet = engine::Resources::Require<CubeSetConfig>("CubeSets/CubeSetConfig");
+    level.cubeSet = engine::Resources::Require<CubeSetConfig>(kCubeSetConfig);
     level.cubeTemplate.prefab = &CubePrefab();
     level.powerFactor = 1.0f;
     AddSpawnPoints(scene, root, level);
@@ -128,7 +141,7 @@ void RegisterLevelTemplates(GameController& game) {
 void BuildAudio(Scene& scene) {
     GameObject& object = scene.CreateObject("AudioController");
     auto& audio = object.AddComponent<Pellimor::AudioController>();
-    audio.soundTable = engine::Resources::Require<Pellimor::SoundTable>("SoundTable");
+    audio.soundTable = engine::Resources::Require<Pellimor::SoundTable>(kSoundTable);
     auto source = [&](const char* name, bool loop) {
         GameObject& child = scene.CreateObject(name, &object.transform());
         auto& s = child.AddComponent<engine::AudioSource>();
@@ -243,7 +256,7 @@ void BuildEconomy(Scene& scene, engine::Transform& runtime) {
 
     GameObject& rewards = scene.CreateObject("RewardsController");
     auto& controller = rewards.AddComponent<RewardsController>();
-    controller.rewardPresets = engine::Resources::Require<RewardPresets>("RewardPresets");
+    controller.rewardPresets = engine::Resources::Require<RewardPresets>(kRewardPresets);
     controller.parentRuntime = &runtime;
 
     BuildPandorasBoxSpawner(scene);
@@ -270,6 +283,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     RegisterEffectTemplates();
     CubePrefab();
     engine::Prefab::Register({kCoinTemplateName, BuildCoinTemplate});
+    RequireAssets();
     engine::Scene::BuildScope build(scene);
     BuildBoard(scene);
     BuildControllers(scene);

@@ -37,6 +37,9 @@ public:
     static inline int MaxNumber = 0;
     static inline bool IsFirstStart = false;
 
+    // Loads the shared assets; throws engine::ResourceError when one is missing, damaged or empty.
+    static void LoadAssets();
+
     void Awake() override;
     void Start() override;
 };

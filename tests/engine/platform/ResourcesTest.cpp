@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "TempFolder.h"
 
 namespace {
@@ -20,6 +25,16 @@ struct CubeSet {
 };
 void from_json(const nlohmann::json& json, CubeSet& set) { set.numbers = json.at("numbers").get<std::vector<int>>(); }
 
+// An asset type that knows when it is unusable.
+struct Spawns {
+    static constexpr std::string_view kResourceType = "Spawns";
+    std::vector<int> numbers;
+    std::optional<std::string> Problem() const {
+        return numbers.empty() ? std::optional<std::string>("has no numbers") : std::nullopt;
+    }
+};
+void from_json(const nlohmann::json& json, Spawns& spawns) { spawns.numbers = json.value("numbers", std::vector<int>{}); }
+
 class ResourcesTest : public ::testing::Test {
 protected:
     ResourcesTest() {
@@ -28,6 +43,8 @@ protected:
         folder.Write("resources/Broken.json", R"({"type": "Settings", "speed": "fast"})");
         folder.Write("resources/Untyped.json", R"({"speed": 3})");
         folder.Write("outside.json", R"({"type": "Settings", "speed": 1})");
+        folder.Write("resources/Empty.json", "");
+        folder.Write("resources/NoSpawns.json", R"({"type": "Spawns"})");
         Resources::SetRoot(folder / "resources");
     }
     ~ResourcesTest() override { Resources::SetRoot("assets/resources"); }
@@ -69,6 +86,33 @@ TEST_F(ResourcesTest, NamesLeavingTheRootAreRefused) {
         EXPECT_FALSE(Resources::IsValidName(name));
         EXPECT_EQ(Resources::Load<Settings>(name), nullptr);
     }
+}
+
+// The game cannot run without its shipped assets: each way one can be unusable is named.
+TEST_F(ResourcesTest, ARequiredAssetThatIsUnusableSaysWhichAndWhy) {
+    const struct {
+        const char* name;
+        std::function<void()> load;
+        const char* why;
+    } cases[] = {
+        {"Missing", [] { Resources::Require<Settings>("Missing"); }, "is missing"},
+        {"Empty", [] { Resources::Require<Settings>("Empty"); }, "is damaged"},
+        {"Broken", [] { Resources::Require<Settings>("Broken"); }, "is damaged"},
+        {"Untyped", [] { Resources::Require<Settings>("Untyped"); }, "is not of type Settings"},
+        {"NoSpawns", [] { Resources::Require<Spawns>("NoSpawns"); }, "has no numbers"},
+    };
+    for (const auto& asset : cases) {
+        try {
+            asset.load();
+            ADD_FAILURE() << asset.name << " was accepted";
+        } catch (const engine::ResourceError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(std::string("data asset \"") + asset.name + "\" (")) << message;
+            EXPECT_NE(message.find(asset.why), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(Resources::Require<Settings>("Settings")->speed, 14);
 }
 
 }  // namespace
