@@ -11,13 +11,17 @@
 namespace e2e {
 
 Result RunGame(const std::string& arguments, const std::string& shellSetup) {
+    return RunGameAt(MOSAIC_BINARY, arguments, shellSetup);
+}
+
+Result RunGameAt(const std::filesystem::path& binary, const std::string& arguments, const std::string& shellSetup) {
     // A window run gets its own virtual screen; xvfb-run keeps the exit code. The X and GL
     // libraries keep allocations to the end, so leak checking is for the headless runs.
     const bool window = arguments.find("--screenshot") != std::string::npos;
     const std::string prefix = window ? "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' " : "";
     const auto errFile = std::filesystem::temp_directory_path() / ("mosaic-e2e-err-" + std::to_string(::getpid()));
     const std::string setup = shellSetup.empty() ? "" : shellSetup + "; exec ";
-    const std::string command = setup + prefix + std::string(MOSAIC_BINARY) + " " + arguments + " 2>" + errFile.string();
+    const std::string command = setup + prefix + binary.string() + " " + arguments + " 2>" + errFile.string();
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;

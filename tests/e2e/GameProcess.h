@@ -16,6 +16,8 @@ struct Result {
 // Runs `mosaic-cubes <arguments>` through the shell, so arguments may quote and redirect;
 // `shellSetup` runs first in the same shell (say, a ulimit).
 Result RunGame(const std::string& arguments, const std::string& shellSetup = "");
+// The same for a copy of the game elsewhere, say in an installed layout.
+Result RunGameAt(const std::filesystem::path& binary, const std::string& arguments, const std::string& shellSetup = "");
 
 // A fresh, empty data folder for one test.
 std::filesystem::path FreshDataDir(const std::string& name);
