@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "game/shared/GameStateHolder.h"
@@ -16,8 +18,8 @@ public:
     engine::Ref<Korvane::Level> level;
     // Engine time at which Initiation started the current game.
     float gameStartTime = 0.0f;
-    // Engine time at which the next autosave is due.
-    float nextSaveTime = 0.0f;
+    // Engine time at which the next autosave is due; none before Initiation starts a game.
+    float nextSaveTime = std::numeric_limits<float>::infinity();
 
     void Initiation();
     void CreateLevel(const engine::Template<Level>& levelTemplate);
