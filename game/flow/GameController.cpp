@@ -21,6 +21,7 @@
 #include "game/ui/UIStatusBarMenu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Korvane {
@@ -48,7 +49,8 @@ void GameController::Update() {
 
 // A new record is kept once the merged cube has had time to land, so it is on the saved board.
 void GameController::OnUpdateRecordHandler() {
-    if (Data::Inventory->Statistics.RecordBreakingCube() <= recordAtLastSave) return;
+    const bool gameStarted = std::isfinite(nextSaveTime);
+    if (!gameStarted || Data::Inventory->Statistics.RecordBreakingCube() <= recordAtLastSave) return;
     nextSaveTime = std::min(nextSaveTime, engine::Time::time() + Data::GameSettings->saveAfterRecordSeconds);
 }
 
