@@ -16,6 +16,8 @@ engine::FileChange SaveController::LevelFile(const Level& level) const {
     return levelSaver.Change(LevelDataSerializer::Serialize(level), Constants::LEVEL_SAVE_FILE);
 }
 
+engine::FileChange SaveController::LevelFileRemoval() const { return levelSaver.Removal(Constants::LEVEL_SAVE_FILE); }
+
 std::optional<std::string> SaveController::SaveLevel(const Level& level) {
     return levelSaver.Save(LevelDataSerializer::Serialize(level), Constants::LEVEL_SAVE_FILE);
 }

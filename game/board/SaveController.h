@@ -22,6 +22,8 @@ public:
 
     // The board's file as it is to be committed, together with the preferences.
     engine::FileChange LevelFile(const Level& level) const;
+    // Its removal, for committing together with the wiped preferences.
+    engine::FileChange LevelFileRemoval() const;
     // Gives the reason when the file could not be written; the old save is then kept whole.
     std::optional<std::string> SaveLevel(const Level& level);
     // Restores the saved board into the registered level. A file that is damaged or breaks the

@@ -11,7 +11,6 @@
 #include "game/board/QueueEmissionCubes.h"
 #include "game/board/SaveController.h"
 #include "game/economy/Inventory.h"
-#include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -103,7 +102,7 @@ void GameController::ResetGame() {
     // The wiped board and the wiped values reach the disk together, so a crash cannot bring
     // back the one without the other.
     std::vector<engine::FileChange> removal;
-    if (save.HasLevelSave()) removal.push_back(save.levelSaver.Removal(Constants::LEVEL_SAVE_FILE));
+    if (save.HasLevelSave()) removal.push_back(save.LevelFileRemoval());
     engine::Prefs::SaveTogetherWith(removal);
     Initiation();
 }
