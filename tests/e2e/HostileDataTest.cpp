@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <limits>
@@ -70,6 +72,33 @@ std::string BesideAHugeBooleanArray() {
     return board;
 }
 
+// The run and the peak memory of the game alone: it is started from a child of this test, whose
+// usage counts only what that child waited for.
+struct Measured {
+    e2e::Result run;
+    long peakKb = 0;
+};
+
+Measured RunMeasured(const std::string& arguments) {
+    const fs::path file = e2e::FreshDataDir("measured");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const e2e::Result run = e2e::RunGame(arguments);
+        e2e::WriteFile(file.string() + ".out", run.out);
+        e2e::WriteFile(file.string() + ".err", run.err);
+        ::_exit(run.exitCode);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    Measured measured{{WIFEXITED(status) ? WEXITSTATUS(status) : -1, e2e::ReadFile(file.string() + ".out"),
+                       e2e::ReadFile(file.string() + ".err")},
+                      usage.ru_maxrss};
+    fs::remove(file.string() + ".out");
+    fs::remove(file.string() + ".err");
+    return measured;
+}
+
 struct Folder {
     const char* name;
     std::function<void(const fs::path&)> spoil;
@@ -94,12 +123,10 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
     e2e::WriteFile(dir / "prefs.json", kPrefs.dump());
     folder.spoil(dir);
 
-    const auto run = e2e::RunGame("--headless --bot --seconds 3 --seed 3 --data-dir " + dir.string() + " --report -");
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto [run, peakKb] = RunMeasured("--headless --bot --seconds 3 --seed 3 --data-dir " + dir.string() + " --report -");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_LT(usage.ru_maxrss, kPeakMemoryKb);
+    EXPECT_LT(peakKb, kPeakMemoryKb);
     const json report = json::parse(run.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << run.out;
     EXPECT_FALSE(report["tutorial"].get<bool>());
