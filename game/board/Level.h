@@ -81,7 +81,7 @@ private:
 
     // Once the game is not paused: works out the merge's outcome and applies all of it here.
     engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
-    void AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
+    Cube3D& AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
     void CreateAdditionalMergeEffect(engine::Vector3 position);
     engine::Routine CheckPairs();
     engine::Routine Refill();

@@ -60,7 +60,8 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
                                                   *Data::CubePresets, statistics, *Data::GameSettings);
     const engine::Vector3 p1 = cube1->transform().position();
     const engine::Vector3 p2 = cube2->transform().position();
-    AddJumpingCubeByNumber(outcome.newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
+    Cube3D& merged = AddJumpingCubeByNumber(outcome.newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
+    if (cube1->mergeByPlayer) merged.StartPlayersChain();
     statistics.IncreaseCounter(TypesCounters::MergesMade, 1);
 
     Controllers::NumbersSpawner->Spawn(outcome.value, p1, [level = engine::Ref<Level>(this), value = outcome.value] {
@@ -88,7 +89,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     Controllers::Events->ChangedField.Invoke();
 }
 
-void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion) {
+Cube3D& Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion) {
     Cube3D& cube = *gameObject().scene().Instantiate(cubeTemplate, newPos, quaternion, &transform());
     cube.transform().SetPosition(newPos);
     cube.number = number;
@@ -109,6 +110,7 @@ void Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Q
         CreateAdditionalMergeEffect(newPos);
     }
     if (settings.IsVibra) engine::Haptics::Instance().MediumImpact();
+    return cube;
 }
 
 Cube3D* Level::GetNearestCubeByNumber(engine::Vector3 pos, int number) const {

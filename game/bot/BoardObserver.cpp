@@ -1,13 +1,17 @@
 #include "game/bot/BoardObserver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
+#include "game/economy/CubeCollapsedWindow.h"
+#include "game/economy/Inventory.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 #include "game/shared/EventController.h"
 
 namespace Korvane {
@@ -47,6 +51,37 @@ bool AtRest(const Cube3D& cube) {
 void BoardObserver::Attach() {
     Controllers::Events->OnChangedSliceCounter.Add(this, [this](int value) { creditedValues_ += value; });
     Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { piecesEarned_ += value; });
+    Controllers::Events->OnMergerCubes.Add(this, [this](Cube3D* first, Cube3D* second) { CountMerge(first, second); });
+    Controllers::Events->ChangedCoins.Add(this, [this](const std::string& added) { CountCoins(added); });
+}
+
+void BoardObserver::CountMerge(Cube3D* first, Cube3D* second) {
+    if (!first || !second) return;
+    ++(first->mergeByPlayer ? mergesByPlayer_ : mergesByRefill_);
+}
+
+// The event carries the change as text; spending (a negative change) is not earning.
+void BoardObserver::CountCoins(const std::string& added) {
+    const long long value = std::strtoll(added.c_str(), nullptr, 10);
+    if (value > 0) coinsEarned_ += value;
+}
+
+void BoardObserver::WatchRecordWindow() {
+    const CubeCollapsedWindow* window = Controllers::CubeCollapsedWindow.get();
+    const bool open = window && window->uiCubeCollapsedWindow && window->uiCubeCollapsedWindow->activeSelf();
+    if (open && !recordWindowOpen_) ++recordWindows_;
+    recordWindowOpen_ = open;
+}
+
+void BoardObserver::TakeMinute(double now) {
+    const auto minute = static_cast<int>(now / 60.0);
+    if (minute <= static_cast<int>(perMinute_.size())) return;
+    perMinute_.push_back({{"minute", minute},
+                          {"record", Data::Inventory->Statistics.RecordBreakingCube()},
+                          {"coins_earned", coinsEarned_},
+                          {"merges", mergesByPlayer_ + mergesByRefill_},
+                          {"merges_by_player", mergesByPlayer_},
+                          {"record_windows", recordWindows_}});
 }
 
 void BoardObserver::Track(Cube3D& cube, double now) {
@@ -91,6 +126,8 @@ void BoardObserver::Judge(Tracked& tracked, double now) {
 
 void BoardObserver::Observe(double now) {
     if (!Controllers::Level) return;
+    WatchRecordWindow();
+    TakeMinute(now);
     for (const auto& ref : Controllers::Level->cubes()) {
         Cube3D* cube = ref.get();
         if (cube && std::none_of(tracked_.begin(), tracked_.end(), [cube](const Tracked& t) { return t.cube.get() == cube; })) {
@@ -134,6 +171,11 @@ void BoardObserver::AddToReport(nlohmann::json& report) const {
     };
     report["cubes_lost"] = lost_;
     report["credited_merge_values"] = creditedValues_;
+    report["merges_by_player"] = mergesByPlayer_;
+    report["merges_by_refill"] = mergesByRefill_;
+    report["record_windows"] = recordWindows_;
+    report["coins_earned"] = coinsEarned_;
+    report["per_minute"] = perMinute_;
     report["tuning"] = {
         {"fired", fired_},
         {"fired_lost", firedLost_},

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,8 +12,9 @@ namespace Korvane {
 class Cube3D;
 
 // Watches the board from outside, frame by frame, for tuning: which fired cubes are lost, whether
-// a merged cube's jump lands on its target, how long a refill takes to come to rest, and the sum
-// of the merge values credited to the score. It changes nothing.
+// a merged cube's jump lands on its target, how long a refill takes to come to rest, the sum of
+// the merge values credited to the score, whose merges they are (the player's or the refills'),
+// how often the record window opens, and the coins earned, minute by minute. It changes nothing.
 class BoardObserver {
 public:
     void Attach();  // listens to the credited merge values
@@ -35,6 +37,10 @@ private:
 
     void Track(Cube3D& cube, double now);
     void Judge(Tracked& tracked, double now);
+    void CountMerge(Cube3D* first, Cube3D* second);
+    void CountCoins(const std::string& added);
+    void WatchRecordWindow();
+    void TakeMinute(double now);
 
     std::vector<Tracked> tracked_;  // by Ref, so a new cube at a dead one's address is new
     int fired_ = 0;
@@ -47,6 +53,12 @@ private:
     bool refillRunning_ = false;
     double refillStart_ = 0.0;
     std::vector<double> settleSeconds_;
+    int mergesByPlayer_ = 0;
+    int mergesByRefill_ = 0;
+    int recordWindows_ = 0;
+    bool recordWindowOpen_ = false;
+    long long coinsEarned_ = 0;  // before any spending
+    nlohmann::json perMinute_ = nlohmann::json::array();
 };
 
 }  // namespace Korvane

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -102,6 +103,10 @@ void Cube3D::FixedUpdate() {
     }
 }
 
+bool Cube3D::IsPlayers() const { return carriedByPlayer || engine::Time::time() < playersUntil; }
+
+void Cube3D::StartPlayersChain() { playersUntil = engine::Time::time() + kPlayerChainSeconds; }
+
 void Cube3D::SetKinematic(bool value) {
     if (rb->isKinematic() != value) rb->SetKinematic(value);
 }
@@ -109,6 +114,7 @@ void Cube3D::SetKinematic(bool value) {
 bool Cube3D::Catch() {
     if (state == TypeState::Start || state == TypeState::Shot || state == TypeState::Merger) return false;
     state = TypeState::Catched;
+    carriedByPlayer = true;
     // The alternative carrying steers the body by its velocity, so it stays dynamic.
     if (Data::GameSettings->alternativePhysics) {
         rb->SetUseGravity(false);
@@ -172,6 +178,7 @@ void Cube3D::MergeWith(Cube3D& partner) {
     if (partner.state == TypeState::Catched) Controllers::CubesMovementSystem->ResetCatch();
     Controllers::Audio->PlayCubeHit(Pellimor::SoundNames::rising_combo);
     const engine::Vector3 midpoint = (transform().position() + partner.transform().position()) * 0.5f;
+    mergeByPlayer = partner.mergeByPlayer = IsPlayers() || partner.IsPlayers();
     Merger(midpoint, &partner);
     partner.Merger(midpoint, this);
     // Real time, so a change of the time scale does not stretch the merge.

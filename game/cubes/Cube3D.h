@@ -44,6 +44,18 @@ public:
     // Told by the cube that fell off the board, just before it goes; its board drops it from play.
     std::function<void(Cube3D&)> onLeftBoard;
 
+    // The player's part in the board: a cube the player has carried is the player's for good; a
+    // cube born of the player's merge is the player's for a moment, while its jump may set off the
+    // next merge of the chain.
+    static constexpr float kPlayerChainSeconds = 2.0f;
+    bool carriedByPlayer = false;
+    float playersUntil = -1.0f;  // game time
+    // Whether the merge this cube is in was the player's, judged at the contact.
+    bool mergeByPlayer = false;
+    bool IsPlayers() const;
+    // Marks a cube born of the player's merge.
+    void StartPlayersChain();
+
     void SetKinematic(bool value);
     // Fires the cube along its forward direction with a random spin.
     void Shot(float fireForce);
