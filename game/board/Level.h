@@ -60,6 +60,7 @@ public:
     engine::Vector3 GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D& toCube) const;
     // False when the board holds too few cubes or no two cubes of one number.
     bool AreTherePairs() const;
+    bool HasEqualPair() const;
     // One batch of random cubes, for a debug control.
     engine::Routine AddCubes();
     void AddCubes(int amount, bool first);
@@ -84,6 +85,7 @@ private:
     Cube3D& AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
     void CreateAdditionalMergeEffect(engine::Vector3 position);
     engine::Routine CheckPairs();
+    bool RefillDue() const;
     engine::Routine Refill();
     // `count` cubes, `delayAddCubes` apart, numbered by `nextNumber`.
     engine::Routine FireCubes(int count, std::function<int()> nextNumber);

@@ -156,6 +156,10 @@ void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
 
 bool Level::AreTherePairs() const {
     if (static_cast<int>(_cubes.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
+    return HasEqualPair();
+}
+
+bool Level::HasEqualPair() const {
     for (std::size_t i = 0; i < _cubes.size(); ++i) {
         for (std::size_t j = i + 1; j < _cubes.size(); ++j) {
             if (_cubes[i] && _cubes[j] && _cubes[i]->number == _cubes[j]->number) return true;
@@ -168,17 +172,25 @@ engine::Routine Level::CheckPairs() {
     co_await engine::Wait{kPairCheckPeriod};
     for (;;) {
         while (Paused()) co_await engine::NextFrame();
-        if (!AreTherePairs() && !_isAddingCubes) co_await Refill();
+        if (!_isAddingCubes && RefillDue()) co_await Refill();
         co_await engine::Wait{kPairCheckPeriod};
     }
+}
+
+// A scripted board waits for its script and for its last pair to be merged, so the player does
+// each step's merging.
+bool Level::RefillDue() const {
+    const RefillScript* script = _refillScript.get();
+    if (script && script->IsScripting()) return script->MayRefill() && !HasEqualPair();
+    return !AreTherePairs();
 }
 
 // The count is taken once, before the first cube; a pause does not stop a refill that has begun.
 engine::Routine Level::Refill() {
     _isAddingCubes = true;
     RefillScript* script = _refillScript.get();
+    if (script && script->IsScripting()) script->NextStep();  // past its last step it stops scripting
     if (script && script->IsScripting()) {
-        script->NextStep();
         co_await FireCubes(script->GetCountNumbersStep(), [script] { return script->GetNextNumberCube(); });
     } else if (Data::GameSettings->UseCustomQueue) {
         QueueEmissionCubes* queue = Data::QueueEmissionCubes.get();

@@ -26,7 +26,8 @@ MergeOutcome MergeOutcome::Of(int number, int multiplier, const CubePresets& pre
     outcome.isRecord = statistics.RecordBreakingCube() < outcome.newNumber;
     outcome.celebratesRecord = outcome.isRecord && bigEnough;
     const int record = outcome.isRecord ? outcome.newNumber : statistics.RecordBreakingCube();
-    outcome.opensRecordWindow = bigEnough && record - kRecordWindowMargin < outcome.newNumber &&
+    const bool windowWorthy = bigEnough && outcome.newNumber >= settings.minCubeForRecordWindow;
+    outcome.opensRecordWindow = windowWorthy && record - kRecordWindowMargin < outcome.newNumber &&
                                 (settings.isNewRecord || outcome.celebratesRecord);
     return outcome;
 }

@@ -243,9 +243,9 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
     tutorial.parentMessagesTutorial = &hud;
     tutorial.messages = RegisterTutorialMessages();
     object.AddComponent<TutorialMessageCues>();
-    tutorial.listNumbersStep = {{{4, 2, 8, 2, 4, 8, 2, 16, 4, 2, 8}},
-                                {{2, 4, 8, 16, 2, 4, 8, 2, 4, 16}},
-                                {{8, 16, 2, 4, 32, 8, 2, 4}}};
+    // After the hand's pair the board holds an 8 and a 4 (or three 4s); each step adds a few pairs
+    // to that and leaves, fully merged, no pair behind: 16, 8, 4 after the first, then 32, 16, 8, 4.
+    tutorial.listNumbersStep = {{{2, 8, 4, 2}}, {{4, 16, 2, 8, 2}}};
 }
 
 // The chest sits in the near right corner, in view, where the coins fly to.

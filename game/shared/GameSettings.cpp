@@ -110,6 +110,7 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "minRewardForBigCube", settings.minRewardForBigCube);
     Read(json, "maxRewardForBigCube", settings.maxRewardForBigCube);
     Read(json, "minCubeForRecord", settings.minCubeForRecord);
+    Read(json, "minCubeForRecordWindow", settings.minCubeForRecordWindow);
     Read(json, "minCountOfCubesOnField", settings.minCountOfCubesOnField);
     Read(json, "maxSavedCubes", settings.maxSavedCubes);
     Read(json, "autosaveSeconds", settings.autosaveSeconds);

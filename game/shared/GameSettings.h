@@ -30,6 +30,9 @@ public:
     int maxRewardForBigCube = 100;
     int RewardForBigCube = 0;
     int minCubeForRecord = 10;
+    // The record window opens only for records this big (and at least minCubeForRecord), so the
+    // small records of the first minutes do not keep stopping the board.
+    int minCubeForRecordWindow = 10;
     int minCountOfCubesOnField = 15;
     // Far above any board played: a saved board with more cubes is not restored.
     int maxSavedCubes = 500;

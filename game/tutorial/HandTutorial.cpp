@@ -3,9 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "game/board/Level.h"
+#include "game/cubes/Cube3D.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/GameStateHolder.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace Korvane {
+namespace {
+
+// How far from the press point (across the board) a cube counts as the one the hand presses.
+constexpr float kPressReach = 1.0f;
+
+}  // namespace
 
 void HandTutorial::TurnOn() {
     root->SetLocalScale(engine::Vector3(0.0f));
@@ -20,10 +30,33 @@ void HandTutorial::TurnOn() {
 
 void HandTutorial::Update() {
     if (!active) return;
+    Cover(GameStateHolder::GameState() == TypeGameState::Pause);
+    if (covered_) return;  // a press now is meant for what covers the board
     if (engine::Input::GetPointerDown()) {
         TurnOff();
-    } else if (isChangedDirection) {
+    } else if (isChangedDirection && (currentPoint != 0 || PressCubeReady())) {
         Move();
+    }
+}
+
+bool HandTutorial::PressCubeReady() const {
+    if (!Controllers::Level || points.empty()) return true;
+    const engine::Vector3 press = points[0]->position();
+    for (const auto& ref : Controllers::Level->cubes()) {
+        const Cube3D* cube = ref.get();
+        if (!cube) continue;
+        const engine::Vector3 at = cube->transform().position();
+        if (glm::length(engine::Vector2{at.x - press.x, at.z - press.z}) > kPressReach) continue;
+        return cube->state != Cube3D::TypeState::Start && cube->state != Cube3D::TypeState::Shot;
+    }
+    return true;
+}
+
+void HandTutorial::Cover(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    for (const auto& part : {hand_root, circle}) {
+        if (part) part->gameObject().SetActive(!covered);
     }
 }
 

@@ -9,7 +9,8 @@
 namespace Korvane {
 
 // The animated hand of the first run: it shows picking a cube up and letting it go, over and
-// over, until the player first touches the screen.
+// over, until the player first touches the screen. It goes to its press only once the cube there
+// can be picked up (its shot is over), and hides while a window or card pauses the board.
 class HandTutorial : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> root;
@@ -31,6 +32,13 @@ public:
 
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // No cube under the press point, or one that a press would catch.
+    bool PressCubeReady() const;
+    void Cover(bool covered);
+
+    bool covered_ = false;
 };
 
 }  // namespace Korvane

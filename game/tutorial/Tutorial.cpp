@@ -3,7 +3,9 @@
 #include "engine/core/Scene.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/Level.h"
+#include "game/cubes/Cube3D.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/EventController.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
 
@@ -17,22 +19,35 @@ void Tutorial::SetIsTutorial(bool value) {
     isTutorial = value;
 }
 
+void Tutorial::Start() { Controllers::Events->OnMergerCubes.Add(this, &Tutorial::OnMergerCubes); }
+
+void Tutorial::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->OnMergerCubes.Remove(this, &Tutorial::OnMergerCubes);
+}
+
+void Tutorial::OnMergerCubes(Cube3D* first, Cube3D*) {
+    if (first && first->mergeByPlayer) playerHasMerged = true;
+}
+
 void Tutorial::Reset() {
     currentMessages = 0;
     currentStep = -1;
+    playerHasMerged = false;
 }
 
 void Tutorial::NextStep() {
-    const int step = currentStep < 0 ? 0 : currentStep + 1;
-    currentStep = step;
-    if (step >= static_cast<int>(listNumbersStep.size()) - 1) {
+    currentStep = currentStep < 0 ? 0 : currentStep + 1;
+    if (currentStep >= static_cast<int>(listNumbersStep.size())) {
         isTutorial = false;
         AnalyticsController::Instance->ReportTutorialCompleted(true);
+        currentListNumbers.clear();
+        return;
     }
-    Init(listNumbersStep[static_cast<std::size_t>(step)].ListNumbers);
+    Init(listNumbersStep[static_cast<std::size_t>(currentStep)].ListNumbers);
 }
 
 int Tutorial::GetCountNumbersStep() const {
+    if (currentStep < 0 || currentStep >= static_cast<int>(listNumbersStep.size())) return 0;
     return static_cast<int>(listNumbersStep[static_cast<std::size_t>(currentStep)].ListNumbers.size());
 }
 

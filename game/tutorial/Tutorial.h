@@ -10,11 +10,14 @@
 
 namespace Korvane {
 
+class Cube3D;
 class HandTutorial;
 class MessagesTutorial;
 
 // The first run's guide: it scripts the numbers of the board's refills step by step, shows the
-// hand pointer until the first touch and offers message panels to the scene.
+// hand pointer until the first touch and offers message panels to the scene. The board fires
+// nothing until the player has made a merge of their own (the one the hand shows), and the
+// tutorial ends once the player has merged away its last step.
 class Tutorial : public RefillScript {
 public:
     static inline engine::Ref<Tutorial> instance;
@@ -27,15 +30,17 @@ public:
     int currentMessages = 0;
     int currentStep = -1;
     std::deque<int> currentListNumbers;
+    bool playerHasMerged = false;
 
     bool IsTutorial() const { return isTutorial; }
     bool IsScripting() const override { return isTutorial; }
+    bool MayRefill() const override { return playerHasMerged; }
     // Turning it on shows the hand pointer and marks the level as the tutorial's, which its
     // refills then follow.
     void SetIsTutorial(bool value);
 
     void Reset();
-    // Starts the next step; beginning the last one finishes the tutorial.
+    // Starts the next step; moving on from the last one finishes the tutorial.
     void NextStep() override;
     int GetCountNumbersStep() const override;
     int GetNextNumberCube() override;
@@ -48,6 +53,11 @@ public:
     void CreateMessageDragAndDrop() {}
 
     void Awake() override { instance = this; }
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnMergerCubes(Cube3D* first, Cube3D* second);
 };
 
 }  // namespace Korvane

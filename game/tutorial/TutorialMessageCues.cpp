@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/board/Level.h"
+#include "game/cubes/Cube3D.h"
 #include "game/economy/Inventory.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -23,29 +24,28 @@ void TutorialMessageCues::OnDestroy() {
     if (Controllers::Events) Controllers::Events->OnMergerCubes.Remove(this, &TutorialMessageCues::OnMergerCubes);
 }
 
-void TutorialMessageCues::OnMergerCubes(Cube3D*, Cube3D*) {
+void TutorialMessageCues::OnMergerCubes(Cube3D* first, Cube3D*) {
+    Tutorial* tutorial = Tutorial::instance.get();
+    if (!tutorial) return;
     // The merge is counted after its event, so the very first one still finds the count at zero.
-    if (Tutorial::instance && Data::Inventory->Statistics.MergesMade() == 0) Tutorial::instance->FirstMergerCubes();
-    if (Tutorial::instance && Tutorial::instance->IsTutorial()) CallFor(1);
+    if (Data::Inventory->Statistics.MergesMade() == 0) tutorial->FirstMergerCubes();
+    // Before the first step (-1) the first panel, in step 0 the second, and so on.
+    if (tutorial->IsTutorial() && first && first->mergeByPlayer) CallFor(tutorial->currentStep + 2);
 }
 
 void TutorialMessageCues::Update() {
     Tutorial* tutorial = Tutorial::instance.get();
     if (!tutorial) return;
-    FollowSteps(*tutorial);
+    FollowReset(*tutorial);
     if (!MayShow(*tutorial)) return;
     GameStateHolder::Current().Pause(true);
     tutorial->CreateMessagesTutorial();
 }
 
-void TutorialMessageCues::FollowSteps(const Tutorial& tutorial) {
-    const int step = tutorial.currentStep;
-    if (step < seenStep_) {
-        panelsCalledFor_ = 0;  // a reset: the tutorial starts over at its first panel
-    } else if (step > seenStep_ && step > 0) {
-        CallFor(step + 1);
-    }
-    seenStep_ = step;
+void TutorialMessageCues::FollowReset(const Tutorial& tutorial) {
+    if (tutorial.currentStep < seenStep_ || tutorial.currentMessages < seenMessages_) panelsCalledFor_ = 0;
+    seenStep_ = tutorial.currentStep;
+    seenMessages_ = tutorial.currentMessages;
 }
 
 void TutorialMessageCues::CallFor(int count) {

@@ -46,11 +46,12 @@ bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0
 TEST(Window, BotPlaysAndTheScreenshotShowsBoardCubesAndScore) {
     ASSERT_TRUE(HaveXvfb()) << "this test needs Xvfb (xvfb-run); scripts/setup installs it";
     const auto dataDir = e2e::FreshDataDir("window");
-    // A record that cannot be beaten keeps the record window from covering the board.
+    // A record that cannot be beaten keeps the record window from covering the board; by 30 s the
+    // bot has played the short tutorial through and the queue fills the board.
     std::filesystem::create_directories(dataDir);
     e2e::WriteFile(dataDir / "prefs.json", R"({"Music": 1, "Sounds": 1, "RecordBreakingCube": 1073741824})");
     const auto shot = dataDir.parent_path() / (dataDir.filename().string() + ".png");
-    const auto run = e2e::RunGame("--screenshot " + shot.string() + " --seconds 5 --bot --seed 7 --data-dir " +
+    const auto run = e2e::RunGame("--screenshot " + shot.string() + " --seconds 30 --bot --seed 7 --data-dir " +
                                   dataDir.string() + " --report -");
     ASSERT_EQ(run.exitCode, 0) << run.err;  // quits cleanly through the quit path
     EXPECT_TRUE(nlohmann::json::parse(run.out).contains("frames"));

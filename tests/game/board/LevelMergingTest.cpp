@@ -211,6 +211,8 @@ TEST_F(LevelMergingTest, TooFewCubesOrNoEqualPairCountAsNoPairs) {
 }
 
 // Only the cubes a refill has just added are looked at: older ones may have merged meanwhile.
+// The tutorial's board waits for the player's first merge, then for each step to be merged away,
+// however few cubes it holds; the refill after its last step already fires the queue.
 TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     tutorial->isTutorial = true;
     level->SetTutorial(*tutorial);
@@ -218,19 +220,23 @@ TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     Data::GameSettings->UseCustomQueue = true;
     Data::QueueEmissionCubes->customQueue = {{{16, 32}}};
     Data::GameSettings->numberOfCubesToAdd = 3;
-    auto lastFired = [this](int count) {
+    auto lastFired = [this](std::size_t count) {
         const std::vector<int> numbers = Numbers();
-        return std::vector<int>(numbers.end() - count, numbers.end());
+        if (numbers.size() < count) return numbers;
+        return std::vector<int>(numbers.end() - static_cast<std::ptrdiff_t>(count), numbers.end());
     };
     level->Load();
 
     Run(2.2);
+    EXPECT_EQ(FireNumber(), 0);
+    tutorial->playerHasMerged = true;
+    Run(2.1);
     EXPECT_EQ(lastFired(2), (std::vector<int>{2, 4}));
-    EXPECT_TRUE(tutorial->IsTutorial());
     Run(2.1);
     EXPECT_EQ(lastFired(1), (std::vector<int>{8}));
-    EXPECT_FALSE(tutorial->IsTutorial());
+    EXPECT_TRUE(tutorial->IsTutorial());
     Run(2.1);
+    EXPECT_FALSE(tutorial->IsTutorial());
     EXPECT_EQ(lastFired(2), (std::vector<int>{16, 32}));
     EXPECT_FALSE(Data::GameSettings->UseCustomQueue);
     EXPECT_EQ(FireNumber(), 5);

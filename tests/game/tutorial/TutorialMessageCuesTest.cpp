@@ -45,8 +45,10 @@ protected:
     }
     ~TutorialMessageCuesTest() override { engine::Input::SetBackend(nullptr); }
 
-    void MergeAPair() {
+    // The player's merge unless told otherwise; fired cubes may also merge by themselves.
+    void MergeAPair(bool byPlayer = true) {
         auto cubes = Place({{2, {-1.0f, kAtRest, 5.0f}}, {2, {1.0f, kAtRest, 5.0f}}});
+        cubes[0]->mergeByPlayer = cubes[1]->mergeByPlayer = byPlayer;
         Merge(*cubes[0], *cubes[1]);
     }
     int Shown() const { return Count(kTutorialMessageName); }
@@ -91,7 +93,11 @@ TEST_F(TutorialMessageCuesTest, TheFirstMergeShowsOneMessageThatPausesUntilTappe
     EXPECT_EQ(tutorial->currentMessages, 1);
 }
 
-TEST_F(TutorialMessageCuesTest, NoMessageWithoutARunningTutorialOrOverAPausedGame) {
+TEST_F(TutorialMessageCuesTest, NoMessageForARefillsMergeWithoutARunningTutorialOrOverAPausedGame) {
+    MergeAPair(false);
+    Run(2.0);
+    EXPECT_EQ(Shown(), 0);
+
     tutorial->isTutorial = false;
     MergeAPair();
     Run(2.0);
@@ -123,10 +129,10 @@ TEST_F(TutorialMessageCuesTest, NoMessageWhileARefillIsFiringCubes) {
     EXPECT_EQ(Shown(), 1);
 }
 
-TEST_F(TutorialMessageCuesTest, LaterStepsShowTheNextMessagesOneAtATimeAndAResetStartsOver) {
+TEST_F(TutorialMessageCuesTest, ThePlayersFirstMergeInEachStepShowsTheNextMessageAndAResetStartsOver) {
     MergeAPair();
     tutorial->NextStep();
-    tutorial->NextStep();  // step 1 calls for the second message while the first is still due
+    MergeAPair();  // step 0 calls for the second message while the first is still due
     Run(1.1);
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(tutorial->currentMessages, 1);
@@ -139,8 +145,10 @@ TEST_F(TutorialMessageCuesTest, LaterStepsShowTheNextMessagesOneAtATimeAndAReset
     EXPECT_EQ(tutorial->currentMessages, 2);
     TapTheCard();
 
-    tutorial->NextStep();  // the last step: the tutorial ends
-    EXPECT_FALSE(tutorial->IsTutorial());
+    tutorial->NextStep();  // a step begun by a refill calls for nothing by itself
+    Run(2.0);
+    EXPECT_EQ(Shown(), 0);
+    MergeAPair();
     Run(1.1);
     EXPECT_EQ(tutorial->currentMessages, 3);
     TapTheCard();

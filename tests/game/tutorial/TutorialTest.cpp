@@ -62,7 +62,7 @@ TEST_F(TutorialTest, AFreshGameTurnsTheTutorialAndItsHandOn) {
     EXPECT_EQ(Hand().currentPoint, 0);
 }
 
-TEST_F(TutorialTest, StepsComeInOrderAndBeginningTheLastOneFinishesTheTutorial) {
+TEST_F(TutorialTest, StepsComeInOrderAndMovingOnFromTheLastOneFinishesTheTutorial) {
     Start();
     tutorial->listNumbersStep = {{{2, 2}}, {{4, 2, 4}}, {{8}}};
 
@@ -70,37 +70,49 @@ TEST_F(TutorialTest, StepsComeInOrderAndBeginningTheLastOneFinishesTheTutorial) 
     EXPECT_EQ(Fire(), (std::vector<int>{2, 2}));
     tutorial->NextStep();
     EXPECT_EQ(Fire(), (std::vector<int>{4, 2, 4}));
-    EXPECT_TRUE(tutorial->IsTutorial());
+    tutorial->NextStep();
+    EXPECT_EQ(Fire(), std::vector<int>{8});
+    EXPECT_TRUE(tutorial->IsTutorial());  // its last step is still the player's to merge
     EXPECT_EQ(Completions("True"), 0);
 
     tutorial->NextStep();
 
     EXPECT_FALSE(tutorial->IsTutorial());
     EXPECT_EQ(Completions("True"), 1);
-    EXPECT_EQ(Fire(), std::vector<int>{8});
+    EXPECT_EQ(tutorial->GetCountNumbersStep(), 0);
     EXPECT_TRUE(tutorial->currentListNumbers.empty());
 }
 
-TEST_F(TutorialTest, ASingleStepBothStartsAndFinishesTheTutorial) {
+TEST_F(TutorialTest, ASingleStepIsFiredAndTheNextRefillFinishesTheTutorial) {
     Start();
     tutorial->listNumbersStep = {{{2, 4}}};
 
     tutorial->NextStep();
+    EXPECT_TRUE(tutorial->IsTutorial());
+    EXPECT_EQ(Fire(), (std::vector<int>{2, 4}));
+    tutorial->NextStep();
 
     EXPECT_FALSE(tutorial->IsTutorial());
     EXPECT_EQ(Completions("True"), 1);
-    EXPECT_EQ(Fire(), (std::vector<int>{2, 4}));
 }
 
-TEST_F(TutorialTest, TheLevelFiresTheStepsWhenItsBoardHasNoPairs) {
+TEST_F(TutorialTest, TheLevelFiresNothingUntilThePlayerHasMergedThenTheStepsWhenNoPairIsLeft) {
     Start();
     tutorial->listNumbersStep = {{{2, 4, 8}}, {{16}}};
+    auto fired = [] {
+        std::vector<int> numbers;
+        for (const auto& cube : Controllers::Level->cubes()) numbers.push_back(cube->number);
+        return numbers;
+    };
 
-    Run(2.2);
+    Run(4.2);
+    EXPECT_TRUE(fired().empty());
+    EXPECT_EQ(tutorial->currentStep, -1);
 
-    std::vector<int> fired;
-    for (const auto& cube : Controllers::Level->cubes()) fired.push_back(cube->number);
-    EXPECT_EQ(fired, (std::vector<int>{2, 4, 8}));
+    tutorial->playerHasMerged = true;
+    Run(3.0);
+
+    EXPECT_EQ(fired(), (std::vector<int>{2, 4, 8}));  // three cubes are enough: none of them pairs
     EXPECT_EQ(tutorial->currentStep, 0);
     EXPECT_TRUE(tutorial->IsTutorial());
 }
@@ -130,6 +142,27 @@ TEST_F(TutorialTest, TheHandLoopsFromThePressToTheReleasePointUntilTheFirstTouch
     EXPECT_FALSE(Hand().active);
     Run(0.35);
     EXPECT_FALSE(HandRoot().gameObject().activeSelf());
+}
+
+// A window or card pauses the board: the hand is not shown over it and its taps are not the player's first touch.
+TEST_F(TutorialTest, TheHandHidesWhileTheBoardIsPaused) {
+    Start();
+    Run(0.55);
+    ASSERT_TRUE(Hand().active);
+
+    game->Pause(true);
+    Run(0.05);
+    EXPECT_FALSE(Hand().hand_root->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Hand().circle->gameObject().activeInHierarchy());
+    Tap();
+    Run(0.05);
+    EXPECT_TRUE(Hand().active);
+
+    game->Pause(false);
+    Run(0.05);
+    EXPECT_TRUE(Hand().hand_root->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Hand().circle->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Hand().active);
 }
 
 TEST_F(TutorialTest, AThirdWaypointStopsTheLoopThere) {
