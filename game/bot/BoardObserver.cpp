@@ -73,6 +73,16 @@ void BoardObserver::WatchRecordWindow() {
     recordWindowOpen_ = open;
 }
 
+// How long the player may be left with nothing to merge: the pair check should end such a spell.
+void BoardObserver::WatchPairs(double now) {
+    if (Controllers::Level->HasEqualPair()) {
+        withoutPairSince_ = -1.0;
+        return;
+    }
+    if (withoutPairSince_ < 0.0) withoutPairSince_ = now;
+    longestWithoutPair_ = std::max(longestWithoutPair_, now - withoutPairSince_);
+}
+
 void BoardObserver::TakeMinute(double now) {
     const auto minute = static_cast<int>(now / 60.0);
     if (minute <= static_cast<int>(perMinute_.size())) return;
@@ -127,6 +137,7 @@ void BoardObserver::Judge(Tracked& tracked, double now) {
 void BoardObserver::Observe(double now) {
     if (!Controllers::Level) return;
     WatchRecordWindow();
+    WatchPairs(now);
     TakeMinute(now);
     for (const auto& ref : Controllers::Level->cubes()) {
         Cube3D* cube = ref.get();
@@ -185,6 +196,7 @@ void BoardObserver::AddToReport(nlohmann::json& report) const {
         {"on_target_share", jumpsWithTarget_ ? static_cast<double>(jumpsOnTarget_) / jumpsWithTarget_ : 0.0},
         {"refills_settled", settleSeconds_.size()},
         {"refill_settle_median_seconds", median(settleSeconds_)},
+        {"longest_without_pair_seconds", longestWithoutPair_},
     };
 }
 

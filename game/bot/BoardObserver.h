@@ -41,6 +41,7 @@ private:
     void CountCoins(const std::string& added);
     void WatchRecordWindow();
     void TakeMinute(double now);
+    void WatchPairs(double now);
 
     std::vector<Tracked> tracked_;  // by Ref, so a new cube at a dead one's address is new
     int fired_ = 0;
@@ -58,6 +59,8 @@ private:
     int recordWindows_ = 0;
     bool recordWindowOpen_ = false;
     long long coinsEarned_ = 0;  // before any spending
+    double withoutPairSince_ = -1.0;  // < 0: the board holds an equal pair
+    double longestWithoutPair_ = 0.0;
     nlohmann::json perMinute_ = nlohmann::json::array();
 };
 
