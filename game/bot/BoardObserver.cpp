@@ -1,7 +1,7 @@
 #include "game/bot/BoardObserver.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -48,11 +48,11 @@ bool AtRest(const Cube3D& cube) {
 
 }  // namespace
 
-void BoardObserver::Attach() {
+void BoardObserver::Attach(std::function<long long()> coinsEarned) {
+    coinsEarned_ = std::move(coinsEarned);
     Controllers::Events->OnChangedSliceCounter.Add(this, [this](int value) { creditedValues_ += value; });
     Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { piecesEarned_ += value; });
     Controllers::Events->OnMergerCubes.Add(this, [this](Cube3D* first, Cube3D* second) { CountMerge(first, second); });
-    Controllers::Events->ChangedCoins.Add(this, [this](const std::string& added) { CountCoins(added); });
 }
 
 void BoardObserver::CountMerge(Cube3D* first, Cube3D* second) {
@@ -60,11 +60,7 @@ void BoardObserver::CountMerge(Cube3D* first, Cube3D* second) {
     ++(first->mergeByPlayer ? mergesByPlayer_ : mergesByRefill_);
 }
 
-// The event carries the change as text; spending (a negative change) is not earning.
-void BoardObserver::CountCoins(const std::string& added) {
-    const long long value = std::strtoll(added.c_str(), nullptr, 10);
-    if (value > 0) coinsEarned_ += value;
-}
+long long BoardObserver::CoinsEarned() const { return coinsEarned_ ? coinsEarned_() : 0; }
 
 void BoardObserver::WatchRecordWindow() {
     const CubeCollapsedWindow* window = Controllers::CubeCollapsedWindow.get();
@@ -88,7 +84,7 @@ void BoardObserver::TakeMinute(double now) {
     if (minute <= static_cast<int>(perMinute_.size())) return;
     perMinute_.push_back({{"minute", minute},
                           {"record", Data::Inventory->Statistics.RecordBreakingCube()},
-                          {"coins_earned", coinsEarned_},
+                          {"coins_earned", CoinsEarned()},
                           {"merges", mergesByPlayer_ + mergesByRefill_},
                           {"merges_by_player", mergesByPlayer_},
                           {"record_windows", recordWindows_}});
@@ -185,7 +181,7 @@ void BoardObserver::AddToReport(nlohmann::json& report) const {
     report["merges_by_player"] = mergesByPlayer_;
     report["merges_by_refill"] = mergesByRefill_;
     report["record_windows"] = recordWindows_;
-    report["coins_earned"] = coinsEarned_;
+    report["coins_earned"] = CoinsEarned();
     report["per_minute"] = perMinute_;
     report["tuning"] = {
         {"fired", fired_},

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,7 +17,9 @@ class Cube3D;
 // how often the record window opens, and the coins earned, minute by minute. It changes nothing.
 class BoardObserver {
 public:
-    void Attach();  // listens to the credited merge values
+    // Listens to the merges and the credited merge values; `coinsEarned` tells the coins earned
+    // so far, before any spending.
+    void Attach(std::function<long long()> coinsEarned);
     void Observe(double gameSeconds);
     void AddToReport(nlohmann::json& report) const;
     // Mosaic pieces the slice counter has earned since Attach.
@@ -38,7 +40,7 @@ private:
     void Track(Cube3D& cube, double now);
     void Judge(Tracked& tracked, double now);
     void CountMerge(Cube3D* first, Cube3D* second);
-    void CountCoins(const std::string& added);
+    long long CoinsEarned() const;
     void WatchRecordWindow();
     void TakeMinute(double now);
     void WatchPairs(double now);
@@ -58,7 +60,7 @@ private:
     int mergesByRefill_ = 0;
     int recordWindows_ = 0;
     bool recordWindowOpen_ = false;
-    long long coinsEarned_ = 0;  // before any spending
+    std::function<long long()> coinsEarned_;
     double withoutPairSince_ = -1.0;  // < 0: the board holds an equal pair
     double longestWithoutPair_ = 0.0;
     nlohmann::json perMinute_ = nlohmann::json::array();

@@ -84,6 +84,17 @@ T* FindComponent(engine::Scene& scene, std::string_view object) {
     return found ? found->GetComponent<T>() : nullptr;
 }
 
+const CoinWallet* Wallet(engine::Scene& scene) {
+    const auto* display = FindComponent<GameHelpers::CurrencyDisplayManager>(scene, "CurrencyDisplay");
+    return display ? dynamic_cast<const CoinWallet*>(display->wallet.get()) : nullptr;
+}
+
+// Before any spending: what reached the chest plus the grants.
+long long CoinsEarned(engine::Scene& scene) {
+    const CoinWallet* wallet = Wallet(scene);
+    return (Controllers::Chest ? Controllers::Chest->itemsReceived : 0) + (wallet ? wallet->coinsGranted() : 0);
+}
+
 // Where the coins came from and went: the balance is what reached the chest plus the grants,
 // less what the boxes emptied.
 void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
@@ -99,8 +110,7 @@ void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
                      {"balances_emptied", emptied}};
     report["coins_spent"] = std::accumulate(emptied.begin(), emptied.end(), std::int64_t{0});
     report["coins_to_chest"] = Controllers::Chest ? Controllers::Chest->itemsReceived : 0;
-    const auto* display = FindComponent<GameHelpers::CurrencyDisplayManager>(scene, "CurrencyDisplay");
-    const auto* wallet = display ? dynamic_cast<const CoinWallet*>(display->wallet.get()) : nullptr;
+    const CoinWallet* wallet = Wallet(scene);
     report["coins_granted"] = wallet ? wallet->coinsGranted() : 0;
 }
 
@@ -152,7 +162,7 @@ void MosaicCubesGame::BuildScene(engine::Scene& scene, const engine::RunOptions&
 
 void MosaicCubesGame::BeforeFrame(engine::Scene& scene) {
     if (!observerAttached_ && Controllers::Events) {
-        observer_.Attach();
+        observer_.Attach([&scene] { return CoinsEarned(scene); });
         observerAttached_ = true;
     }
     observer_.Observe(engine::Time::timeAsDouble());
