@@ -1,8 +1,8 @@
 #include "game/bot/BoardObserver.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
