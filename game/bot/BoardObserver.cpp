@@ -84,6 +84,8 @@ void BoardObserver::TakeMinute(double now) {
     if (minute <= static_cast<int>(perMinute_.size())) return;
     perMinute_.push_back({{"minute", minute},
                           {"record", Data::Inventory->Statistics.RecordBreakingCube()},
+                          {"score", Controllers::Level->score()},
+                          {"pieces_earned", piecesEarned_},
                           {"coins_earned", CoinsEarned()},
                           {"merges", mergesByPlayer_ + mergesByRefill_},
                           {"merges_by_player", mergesByPlayer_},
