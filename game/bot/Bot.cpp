@@ -39,10 +39,12 @@ constexpr int kMosaicSettleFrames = 60;          // look at the picture a moment
 
 float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
+// High up, a still cube may be at the top of its jump; one that lies on others has gone to sleep.
 bool Resting(const Cube3D& cube) {
     if (cube.state != Cube3D::TypeState::Idle || cube.clearing) return false;
-    if (cube.transform().position().y > 1.6f) return false;
-    return !cube.rb || glm::length(cube.rb->velocity()) < kRestingSpeed;
+    if (!cube.rb) return true;
+    if (cube.transform().position().y > 1.6f && !cube.rb->IsSleeping()) return false;
+    return glm::length(cube.rb->velocity()) < kRestingSpeed;
 }
 
 std::vector<Cube3D*> RestingCubes() {

@@ -32,7 +32,7 @@ json SavedBoard(const std::filesystem::path& dataDir) {
 
 TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
     const auto dataDir = e2e::FreshDataDir("first");
-    const json report = e2e::PlayHeadless(dataDir, 300, 7);
+    const json report = e2e::PlayHeadless(dataDir, 420, 7);  // long enough for the first box
     ASSERT_TRUE(report.is_object());
 
     EXPECT_EQ(report["sessions"], 1);
