@@ -96,7 +96,7 @@ TEST(Session, BotKeepsMergingWhenACubeLiesOnTheOneItAimsAt) {
     const json report = e2e::PlayHeadless(e2e::FreshDataDir("stacked"), 450, 4);
     ASSERT_TRUE(report.is_object());
     EXPECT_LT(report["bot_longest_stall"].get<double>(), 30.0);
-    EXPECT_GT(report["bot"]["drops"].get<int>(), 250);
+    EXPECT_GT(report["bot"]["drops"].get<int>(), 120);  // refills are paced for a player: about 25 drops a minute
 }
 
 // A damaged save is not trusted: the board starts empty with score 0, the damaged file is kept
