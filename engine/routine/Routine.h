@@ -74,13 +74,17 @@ private:
 };
 
 // Awaitables.
+// The waits have constructors, not bare aggregates, so `Wait(s)` compiles everywhere (Clang 14
+// has no parenthesised aggregate initialisation).
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
@@ -92,6 +96,7 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
