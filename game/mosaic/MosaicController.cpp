@@ -1,6 +1,7 @@
 #include "game/mosaic/MosaicController.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -163,26 +164,15 @@ void MosaicController::StartSlide(MosaicLocation& toCenter, MosaicLocation& asid
 }
 
 void MosaicController::OnScrollForwardComplete() {
-    auto oldPrev = prevLocation;
-    prevLocation = currentLocation;
-    currentLocation = nextLocation;
-    nextLocation = oldPrev;
-    auto oldPrevMosaic = prevMosaic;
-    prevMosaic = currentMosaic;
-    currentMosaic = nextMosaic;
-    nextMosaic = oldPrevMosaic;
+    // Slots and pictures turn one place to the left; the old previous slot becomes the next one.
+    std::tie(prevLocation, currentLocation, nextLocation) = std::tuple(currentLocation, nextLocation, prevLocation);
+    std::tie(prevMosaic, currentMosaic, nextMosaic) = std::tuple(currentMosaic, nextMosaic, prevMosaic);
     AfterSlide();
 }
 
 void MosaicController::OnScrollBackComplete() {
-    auto oldNext = nextLocation;
-    nextLocation = currentLocation;
-    currentLocation = prevLocation;
-    prevLocation = oldNext;
-    auto oldNextMosaic = nextMosaic;
-    nextMosaic = currentMosaic;
-    currentMosaic = prevMosaic;
-    prevMosaic = oldNextMosaic;
+    std::tie(prevLocation, currentLocation, nextLocation) = std::tuple(nextLocation, prevLocation, currentLocation);
+    std::tie(prevMosaic, currentMosaic, nextMosaic) = std::tuple(nextMosaic, prevMosaic, currentMosaic);
     AfterSlide();
 }
 

@@ -18,6 +18,10 @@ namespace Korvane {
 
 void SliceCounter::Awake() {
     Controllers::SliceCounter = this;
+    Empty();
+}
+
+void SliceCounter::Empty() {
     counter = 0;
     currentFillAmount = 0.0f;
     fillAmount = 0.0f;
@@ -110,12 +114,7 @@ void SliceCounter::UpdateIndicator() {
 
 engine::Routine SliceCounter::Completed(float delay) {
     co_await engine::Wait(delay);
-    counter = 0;
-    currentFillAmount = 0.0f;
-    fillAmount = 0.0f;
-    isCompleted = false;
-    UpdateText();
-    UpdateIndicator();
+    Empty();
     // Written together with the earned piece, so a crash can neither lose nor double it.
     MosaicProgress::StageSliceCounter(0);
     Controllers::Events->OnChangedMosaicCounter.Invoke(1);

@@ -46,6 +46,8 @@ public:
 private:
     void Changed(int value);
     void Pulse();
+    // No points, no fill, not complete.
+    void Empty();
     void UpdateIndicator();
     void UpdateText();
     void SetShown(bool shown);
