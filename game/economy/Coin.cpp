@@ -53,9 +53,14 @@ void Coin::FixedUpdate() {
     // Slow for a moment, not just at the turn of a bounce or a rock.
     stillFor_ = onGround_ && still ? stillFor_ + engine::Time::deltaTime() : 0.0f;
     if (stillFor_ < restTime) return;
-    // Cubes pushing past would wake it again: lying, it leaves them alone.
-    if (restingLayer >= 0) gameObject().SetLayer(restingLayer);
-    rb->Sleep();
+    // Lying still on the board it is only a transform until its flight: out of the physics
+    // world, so cubes pass it by and a board full of coins costs the physics nothing.
+    LeavePhysics();
+}
+
+void Coin::LeavePhysics() {
+    rb->SetKinematic(true);
+    GetComponent<engine::Collider>()->SetEnabled(false);
 }
 
 void Coin::Update() {
@@ -65,8 +70,7 @@ void Coin::Update() {
 engine::Routine Coin::Moving(float delay) {
     co_await engine::Wait{delay};
     Controllers::Chest->AddItem();
-    rb->SetKinematic(true);
-    GetComponent<engine::Collider>()->SetEnabled(false);
+    LeavePhysics();
 
     const engine::Vector3 from = transform().position();
     const engine::Vector3 to = Data::ChestAnchor->position();

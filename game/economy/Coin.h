@@ -11,7 +11,7 @@ class BezierWalker;
 
 // A coin dropped by a merge: it pops up and tumbles onto the board, lies there for a moment,
 // then flies along a fresh curve into the chest and adds one to the balance. A landed coin
-// that has come to rest sleeps, so lying coins cost the physics nothing.
+// that has come to rest leaves the physics world, so lying coins cost the physics nothing.
 class Coin : public ItemBase {
 public:
     // Template values.
@@ -20,11 +20,10 @@ public:
     float powerFactor = 0.25f;       // scale of the pop-up force and torque
     float minY = 4.0f;               // world heights of the path's middle points
     float maxY = 6.0f;
-    // A landed coin this slow (units and radians per second) is put to sleep until its flight.
+    // A landed coin this slow (units and radians per second) lies still until its flight.
     float restSpeed = 0.25f;
     float restSpin = 2.0f;
     float restTime = 0.2f;  // seconds it must stay that slow on the ground
-    int restingLayer = -1;  // the physics layer of a coin at rest, if it changes
 
     engine::Ref<BezierSpline> spline;
     engine::Ref<BezierWalker> bezierWalkerWith;
@@ -44,6 +43,8 @@ protected:
 
 private:
     void Jump();
+    // Kinematic with its collider off: a plain transform that only the coin itself moves.
+    void LeavePhysics();
     engine::Routine Moving(float delay);
 
     bool onGround_ = false;  // touching the ground now (the top of a bounce is slow too)

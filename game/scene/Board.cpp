@@ -59,10 +59,8 @@ void SetUpLayers() {
     engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
     engine::Physics::SetLayerName(kBoardLayer, "Board");
     engine::Physics::SetLayerName(kCoinsLayer, "Coins");
-    engine::Physics::SetLayerName(kRestingCoinsLayer, "RestingCoins");
     engine::Physics::IgnoreLayerCollision(kCoinsLayer, kCoinsLayer, true);
     for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics::IgnoreLayerCollision(kRestingCoinsLayer, layer, layer != kBoardLayer);
         // The pointer plane only catches the carrying ray; merging cubes pass through everything.
         engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);
         engine::Physics::IgnoreLayerCollision(kCubesMergerLayer, layer, true);

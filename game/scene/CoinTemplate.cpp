@@ -53,7 +53,6 @@ void BuildCoinTemplate(engine::GameObject& root) {
     coin.restSpeed = kCoinRestSpeed;
     coin.restSpin = kCoinRestSpin;
     coin.restTime = kCoinRestTime;
-    coin.restingLayer = BoardLayout::kRestingCoinsLayer;
 
     engine::GameObject& face = root.scene().CreateObject("Face", &root.transform());
     // The cylinder's axis along the root's z: the coin's faces look along z.

@@ -16,7 +16,6 @@ inline constexpr int kPointerPlaneLayer = 8;
 inline constexpr int kCubesMergerLayer = 9;
 inline constexpr int kBoardLayer = 10;         // the floor and the walls
 inline constexpr int kCoinsLayer = 11;         // coins land on the board and the cubes, never on each other
-inline constexpr int kRestingCoinsLayer = 12;  // and once they lie still, touch only the board
 // 3D things drawn over the menus by the overlay camera: the next-piece tile, the reward cubes.
 inline constexpr int kOverUiLayer = 6;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "game/audio/SoundNames.h"
@@ -48,6 +49,7 @@ protected:
                     .GetComponent<Coin>();
     }
     int Balance() const { return Data::Inventory->Coins; }
+    int BodiesInPhysics() { return scene.GetService<engine::PhysicsWorld>().stats().bodies; }
 
     engine::Prefab coinTemplate;
     engine::GameObject* ground = nullptr;
@@ -126,17 +128,22 @@ TEST_P(CoinLandings, OnlyTheGroundMakesALandingRing) {
 INSTANTIATE_TEST_SUITE_P(Grounds, CoinLandings, ::testing::Values(Landing{"Ground", true}, Landing{"Untagged", false}),
                          [](const auto& param) { return std::string(param.param.tag); });
 
-// A landed coin costs the physics nothing while it lies: asleep, on the layer that meets only
-// the board, until its flight at the usual time.
-TEST_F(CoinsAndChest, ALandedCoinSleepsOnTheRestingLayerUntilItFlies) {
+// A landed coin costs the physics nothing while it lies: out of the physics world, lying flat
+// where it came to rest, until its flight at the usual time.
+TEST_F(CoinsAndChest, ALandedCoinLeavesThePhysicsWorldUntilItFlies) {
     engine::Ref<Coin> coin = DropCoin({0.0f, 0.3f, 3.0f});
-    EXPECT_EQ(coin->gameObject().layer(), BoardLayout::kCoinsLayer);
+    const int bodiesFlying = BodiesInPhysics();
     Run(2.3);
-    EXPECT_TRUE(coin->rb->IsSleeping());
-    EXPECT_EQ(coin->gameObject().layer(), BoardLayout::kRestingCoinsLayer);
+    EXPECT_TRUE(coin->rb->isKinematic());
+    EXPECT_FALSE(coin->GetComponent<engine::Collider>()->enabled());
+    EXPECT_EQ(BodiesInPhysics(), bodiesFlying - 1);
     EXPECT_NEAR(coin->transform().position().y, 0.035f, 0.01f) << "lying flat on the ground, not frozen mid-rock";
+    const Vector3 lying = coin->transform().position();
+    RunFrames(10);
+    EXPECT_EQ(coin->transform().position(), lying);
+    EXPECT_FALSE(coin->spline);
     Run(0.3);
-    EXPECT_TRUE(coin->rb->isKinematic()) << "flying to the chest after 2.5 s, as ever";
+    EXPECT_TRUE(coin->spline) << "flying to the chest after 2.5 s, as ever";
 }
 
 TEST_F(CoinsAndChest, AFlightRunsThroughOneOrTwoHighPointsSpinsAndShrinksBeforeItLands) {
