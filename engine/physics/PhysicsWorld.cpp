@@ -154,6 +154,7 @@ struct PhysicsWorld::Impl {
         // Sleeping bodies keep their boxes; whatever moves one outside a step updates it.
         world.setForceUpdateAllAabbs(false);
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        broadphase.m_deferedcollide = true;
     }
 
     void Rebuild(GameObject& object);
