@@ -59,11 +59,12 @@ void SetUpLayers() {
     engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
     engine::Physics::SetLayerName(kBoardLayer, "Board");
     engine::Physics::SetLayerName(kCoinsLayer, "Coins");
-    engine::Physics::IgnoreLayerCollision(kCoinsLayer, kCoinsLayer, true);
     for (int layer = 0; layer < 32; ++layer) {
         // The pointer plane only catches the carrying ray; merging cubes pass through everything.
         engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);
         engine::Physics::IgnoreLayerCollision(kCubesMergerLayer, layer, true);
+        // Coins bounce on the board alone: landing on cubes woke whole piles of them.
+        engine::Physics::IgnoreLayerCollision(kCoinsLayer, layer, layer != kBoardLayer);
     }
 }
 

@@ -15,7 +15,7 @@ inline constexpr float kWallThickness = 0.35f;
 inline constexpr int kPointerPlaneLayer = 8;
 inline constexpr int kCubesMergerLayer = 9;
 inline constexpr int kBoardLayer = 10;         // the floor and the walls
-inline constexpr int kCoinsLayer = 11;         // coins land on the board and the cubes, never on each other
+inline constexpr int kCoinsLayer = 11;         // coins land on the board only: not on cubes or each other
 // 3D things drawn over the menus by the overlay camera: the next-piece tile, the reward cubes.
 inline constexpr int kOverUiLayer = 6;
 
