@@ -20,6 +20,27 @@ void Collect(const GameObject& object, GroupState above, std::vector<UiElement>&
     }
     for (const Transform* child : object.transform().children()) Collect(child->gameObject(), groups, out);
 }
+
+// Collect's order backwards, front to back: later siblings before earlier ones, children before
+// their parent. A branch whose groups block no raycasts holds no hit.
+Graphic* TopmostHit(const GameObject& object, GroupState above, Vector2 screenPoint) {
+    if (!object.activeSelf()) return nullptr;
+    const GroupState groups = above.Under(object.GetComponent<CanvasGroup>());
+    if (!groups.blocksRaycasts) return nullptr;
+    const auto& children = object.transform().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Graphic* hit = TopmostHit((*child)->gameObject(), groups, screenPoint)) return hit;
+    }
+    const auto& components = object.components();
+    for (auto c = components.rbegin(); c != components.rend(); ++c) {
+        auto* graphic = dynamic_cast<Graphic*>(c->get());
+        if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->rectTransform() &&
+            graphic->rectTransform()->ContainsScreenPoint(screenPoint)) {
+            return graphic;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
 
 UiSystem::UiSystem(Scene& scene) {
@@ -53,12 +74,9 @@ std::vector<UiElement> UiSystem::Elements() const {
 }
 
 Graphic* UiSystem::HitTest(Vector2 screenPoint) const {
-    const std::vector<UiElement> elements = Elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        Graphic* graphic = it->graphic;
-        if (graphic->raycastTarget() && it->groups.blocksRaycasts && graphic->rectTransform()->ContainsScreenPoint(screenPoint)) {
-            return graphic;
-        }
+    const std::vector<Canvas*> backToFront = canvases();
+    for (auto canvas = backToFront.rbegin(); canvas != backToFront.rend(); ++canvas) {
+        if (Graphic* hit = TopmostHit((*canvas)->gameObject(), GroupState{}, screenPoint)) return hit;
     }
     return nullptr;
 }
