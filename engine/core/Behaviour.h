@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -27,9 +29,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The scene stops calling a behaviour that leaves one of these as it is (the default marks
+    // it), so an override must not call it.
+    virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+    virtual void Update() { idleHooks_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,9 +62,15 @@ public:
     bool handlesCollisionStay() const { return handlesCollisionStay_; }
     bool handlesPointerHover() const { return handlesPointerHover_; }
 
+    static constexpr unsigned kIdleFixedUpdate = 1u, kIdleUpdate = 2u, kIdleLateUpdate = 4u;
+    // The frame hooks this behaviour was found to leave as they are.
+    unsigned idleHooks() const { return idleHooks_; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    std::uint64_t serial_ = 0;  // joining order in its scene
+    unsigned idleHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -13,7 +13,9 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    for (Behaviour* b : behaviours_) scene_->Delist(*b);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31 || layer == layer_) return;
@@ -84,12 +86,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (behaviour) {
         behaviours_.push_back(behaviour);
+        scene_->Enlist(*behaviour);
         scene_->WakeWhenReady(*this);
     }
 }
 
 void GameObject::RemoveComponent(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) std::erase(behaviours_, b);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        scene_->Delist(*b);
+        std::erase(behaviours_, b);
+    }
     std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,7 @@ private:
     }
 
     Scene* scene_;
+    std::uint64_t serial_ = 0;  // creation order in its scene, the order the scene walks objects in
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -44,6 +44,7 @@ Scene* Scene::CurrentOrNull() { return current; }
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.serial_ = nextSerial_++;
     if (parent) object.transform().SetParent(parent, false);
     return object;
 }
@@ -127,6 +128,44 @@ void Scene::ForEachRunningBehaviour(Fn&& fn) {
     }
 }
 
+// Objects in creation order, and an object's behaviours in the order they were added.
+bool Scene::WalksBefore(const Behaviour* a, const Behaviour* b) {
+    const std::uint64_t objectA = a->gameObject().serial_, objectB = b->gameObject().serial_;
+    return objectA != objectB ? objectA < objectB : a->serial_ < b->serial_;
+}
+
+void Scene::Enlist(Behaviour& behaviour) {
+    behaviour.serial_ = nextSerial_++;
+    for (Roster* roster : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        auto& members = roster->members;
+        members.insert(std::upper_bound(members.begin(), members.end(), &behaviour, WalksBefore), &behaviour);
+    }
+}
+
+void Scene::Delist(Behaviour& behaviour) {
+    for (Roster* roster : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        auto& members = roster->members;
+        const auto it = std::lower_bound(members.begin(), members.end(), &behaviour, WalksBefore);
+        if (it != members.end() && *it == &behaviour) members.erase(it);
+    }
+}
+
+// The walk of ForEachRunningBehaviour over one hook's roster. Behaviours added during the pass
+// have not started, so they wait for the next frame as they would there.
+template <class Fn>
+void Scene::RunHook(Roster& roster, Fn&& fn) {
+    pass_.assign(roster.members.begin(), roster.members.end());
+    bool idleFound = false;
+    for (Behaviour* b : pass_) {
+        if (!b->started_ || !b->enabled_ || b->destroyed_ || !b->gameObject().activeInHierarchy()) continue;
+        fn(*b);
+        idleFound = idleFound || (b->idleHooks_ & roster.idleMark) != 0;
+    }
+    if (idleFound) {
+        std::erase_if(roster.members, [&](const Behaviour* b) { return (b->idleHooks_ & roster.idleMark) != 0; });
+    }
+}
+
 void Scene::RunPendingStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
@@ -149,13 +188,13 @@ void Scene::Frame(double unscaledDelta, double realtime) {
     RunPendingStarts();
     for (int steps = Time::TakeDueFixedSteps(); steps > 0; --steps) {
         Time::BeginFixedStep();
-        ForEachRunningBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        RunHook(fixedUpdates_, [](Behaviour& b) { b.FixedUpdate(); });
         for (Service* s : Services()) s->FixedStep();
         Time::EndFixedStep();
     }
-    ForEachRunningBehaviour([](Behaviour& b) { b.Update(); });
+    RunHook(updates_, [](Behaviour& b) { b.Update(); });
     for (Service* s : Services()) s->AfterUpdate();
-    ForEachRunningBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    RunHook(lateUpdates_, [](Behaviour& b) { b.LateUpdate(); });
     FlushDestroys();
     for (Service* s : Services()) s->EndFrame();
 }

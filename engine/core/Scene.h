@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -97,10 +98,22 @@ public:
     void WakeWhenReady(GameObject& object);
     // A behaviour may have become ready for its Start (woken, enabled or activated).
     void NoteStartable() { startsPending_ = true; }
+    // Every behaviour joins the frame hooks' rosters when added and leaves them when removed.
+    void Enlist(Behaviour& behaviour);
+    void Delist(Behaviour& behaviour);
 
 private:
     template <class Fn>
     void ForEachRunningBehaviour(Fn&& fn);
+    // Behaviours that may have a frame hook of their own, in the order a walk over the objects
+    // meets them, so a frame's hooks cost what the behaviours that have them do.
+    struct Roster {
+        unsigned idleMark;  // the behaviour's mark for leaving this hook as it is
+        std::vector<Behaviour*> members;
+    };
+    template <class Fn>
+    void RunHook(Roster& roster, Fn&& fn);
+    static bool WalksBefore(const Behaviour* a, const Behaviour* b);
     void RunPendingStarts();
     void FlushDestroys();
     void DestroyNow(GameObject& object);
@@ -121,6 +134,11 @@ private:
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> orderedServices_;
     Scene* previous_ = nullptr;
+    std::uint64_t nextSerial_ = 1;
+    Roster fixedUpdates_{Behaviour::kIdleFixedUpdate, {}};
+    Roster updates_{Behaviour::kIdleUpdate, {}};
+    Roster lateUpdates_{Behaviour::kIdleLateUpdate, {}};
+    std::vector<Behaviour*> pass_;  // the roster as a pass began, reused
 };
 
 }  // namespace engine

@@ -56,6 +56,22 @@ TEST_F(LifecycleTest, FrameRunsStartThenFixedStepsThenUpdateThenLateUpdate) {
     EXPECT_EQ(log, (HookLog{"a.Start", "a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+// Hooks go in object order, an object's behaviours in the order added, however late they came;
+// a behaviour without a hook of its own drops out without moving the others.
+TEST_F(LifecycleTest, HooksRunInObjectOrderWhateverTheOrderBehavioursWereAdded) {
+    GameObject& first = driver.scene.CreateObject("first");
+    first.AddComponent<Behaviour>();
+    MakeProbe("b");
+    first.AddComponent<Probe>(log, "a1");
+    first.AddComponent<Probe>(log, "a2");
+    driver.Run(1);
+    log.clear();
+    driver.Run(2);
+    EXPECT_EQ(WithoutFixedSteps(log), (HookLog{"a1.Update", "a2.Update", "b.Update", "a1.LateUpdate", "a2.LateUpdate",
+                                               "b.LateUpdate", "a1.Update", "a2.Update", "b.Update", "a1.LateUpdate",
+                                               "a2.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InstantiateDuringUpdateWakesTheTreeBeforeReturningAndStartsNextFrame) {
     const Prefab prefab("Spawned", [this](GameObject& root) {
         root.AddComponent<Probe>(log, "root");
