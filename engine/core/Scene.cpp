@@ -254,10 +254,16 @@ void Scene::DestroyNow(GameObject& root) {
         for (Service* s : Services()) s->OnObjectDestroyed(*object);
     }
     root.transform().SetParent(nullptr, true);
-    for (GameObject* object : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-        if (it != objects_.end()) objects_.erase(it);
+    // The objects are in creation order: one pass from the subtree's oldest object takes it out.
+    std::vector<std::uint64_t> serials;
+    for (const GameObject* object : subtree) serials.push_back(object->serial_);
+    std::sort(serials.begin(), serials.end());
+    auto kept = std::lower_bound(objects_.begin(), objects_.end(), serials.front(),
+                                 [](const auto& object, std::uint64_t serial) { return object->serial_ < serial; });
+    for (auto it = kept; it != objects_.end(); ++it) {
+        if (!std::binary_search(serials.begin(), serials.end(), (*it)->serial_)) *kept++ = std::move(*it);
     }
+    objects_.erase(kept, objects_.end());
 }
 
 void Scene::NotifyDeactivated(GameObject& object) {
