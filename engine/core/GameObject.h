@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -88,6 +89,16 @@ public:
 
 private:
     friend class Scene;
+    // A final class has no subclasses to look for: checking the exact type is far cheaper than
+    // a dynamic_cast that fails, which the searches above mostly do.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
     void ApplyActivity(bool active);

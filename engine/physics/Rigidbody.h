@@ -46,7 +46,7 @@ struct Pose {
 // MovePosition/MoveRotation or its transform, and keeps reporting the velocities it had when it
 // was made kinematic (or that were written since); it resumes with them when made dynamic again.
 // A body may sit under a parent; moving the parent teleports the body with it.
-class Rigidbody : public Behaviour {
+class Rigidbody final : public Behaviour {
 public:
     Rigidbody();
     ~Rigidbody() override;

@@ -19,7 +19,7 @@ struct GroupState {
 };
 
 // Fades, hides from the pointer or locks a whole branch of the user interface.
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
 public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // kept in [0, 1]

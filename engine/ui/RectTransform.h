@@ -17,7 +17,7 @@ namespace engine {
 // span that the pivot picks. Changing the anchors, pivot or size keeps the anchored positions of
 // the element and of everything below it, as a resized parent should. A fresh rectangle is empty
 // and centred, so laying out children before their parent is sized gives the same result.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
