@@ -18,12 +18,17 @@ if ! command -v godot3-server >/dev/null; then
 fi
 
 wall_ms() { "$@" 2>/dev/null | grep -o 'wall_ms [0-9.]*' | cut -d' ' -f2; }
+# Godot writes its logs beside the project it runs: give it a scratch folder, not the repository.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp bench/peer/drop_boxes.gd "$scratch"/
+godot_run() { (cd "$scratch" && godot3-server --fixed-fps 50 --script drop_boxes.gd -- "$1"); }
 
 printf '%6s %12s %12s %8s\n' boxes godot_ms engine_ms ratio
 for n in "${sizes[@]}"; do
   godot=() ours=()
   for _ in 1 2 3 4 5 6 7; do
-    godot+=("$(wall_ms godot3-server --fixed-fps 50 --script bench/peer/drop_boxes.gd -- "$n")")
+    godot+=("$(wall_ms godot_run "$n")")
     ours+=("$(wall_ms "$drop" "$n")")
   done
   godot=$(printf '%s\n' "${godot[@]}" | sort -n | head -1)
