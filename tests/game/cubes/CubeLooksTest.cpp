@@ -115,6 +115,33 @@ TEST_F(CubePresetsTest, TheGameAssetCoversEveryPowerOfTwoInItsOwnColour) {
     EXPECT_EQ(colours.size(), presets->presets.size());
 }
 
+// CIE L*a*b* of an sRGB colour (D65), where straight-line distance follows how different two
+// colours look: about 2 is just noticeable, over 25 is told apart at a glance.
+glm::vec3 Lab(engine::Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    const float fx = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
+    const float fy = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
+    const float fz = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
+    return {116.0f * fy - 16.0f, 500.0f * (fx - fy), 200.0f * (fy - fz)};
+}
+
+// The numbers a long game reaches, 2 to 2^17: no two of their cubes look alike.
+TEST_F(CubePresetsTest, TheNumbersOfPlayAreTellApartByTheirColourAtAGlance) {
+    engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
+    const auto presets = engine::Resources::Load<CubePresets>("CubePresets");
+    ASSERT_NE(presets, nullptr);
+    constexpr float kGlance = 25.0f;
+    for (int a = 2; a <= (1 << 17); a *= 2) {
+        for (int b = a * 2; b <= (1 << 17); b *= 2) {
+            const float distance = glm::distance(Lab(presets->GetMaterialByNumber(a)->color),
+                                                 Lab(presets->GetMaterialByNumber(b)->color));
+            EXPECT_GE(distance, kGlance) << a << " and " << b << " look alike";
+        }
+    }
+}
+
 class CubeSetConfigTest : public ::testing::Test {
 protected:
     CubeSetConfigTest() {
