@@ -1,5 +1,6 @@
 #include "game/economy/MultiplierController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -56,8 +57,9 @@ engine::Color MultiplierController::GetColorMultiplier() const {
     return colorsMultiplier[static_cast<std::size_t>(index)];
 }
 
+// An idle multiplier reads "x1": the next merge raises it before it counts, so it earns one times.
 void MultiplierController::UpdateTextIndicator() {
-    uiTextIndicator->SetText("x" + std::to_string(multiplier));
+    uiTextIndicator->SetText("x" + std::to_string(std::max(multiplier, 1)));
     uiTextIndicator->SetColor(GetColorMultiplier());
 }
 

@@ -30,7 +30,8 @@ UIStatusBarMenu& BuildStatusBar(engine::Transform& hud) {
     UiKit::AddImage(pill, std::string(engine::Sprites::kRoundedPanel), kPill);
     engine::GameObject& coin = UiKit::Node(scene, pill.transform(), "Coin", kLeft, {10.0f, 0.0f}, {92.0f, 92.0f});
     UiKit::AddImage(coin, std::string(engine::Sprites::kCoin), engine::Color{1.0f});
-    engine::GameObject& text = UiKit::Node(scene, pill.transform(), "TextGold", kRight, {-26.0f, 0.0f}, {210.0f, 96.0f});
+    // The digits keep a gap to the coin however many there are: long balances shrink instead.
+    engine::GameObject& text = UiKit::Node(scene, pill.transform(), "TextGold", kRight, {-26.0f, 0.0f}, {188.0f, 96.0f});
     auto& gold = UiKit::AddLabel(text, "0", 56.0f, kText);
     gold.SetAlignment(engine::TextAlignment::Right);
     gold.SetRichText(false);

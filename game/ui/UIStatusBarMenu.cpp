@@ -1,12 +1,14 @@
 #include "game/ui/UIStatusBarMenu.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/Inventory.h"
 #include "game/helpers/CurrencyDisplayManager.h"
+#include "game/helpers/HelperFunctions.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -25,9 +27,21 @@ void UIStatusBarMenu::OnDestroy() {
 
 void UIStatusBarMenu::ChangedCoins_Handler(const std::string& /*text*/) { UpdateCoinsInfo(); }
 
+std::string UIStatusBarMenu::CoinsText(std::int64_t coins) {
+    if (coins > -1000000 && coins < 1000000) return GameHelpers::HelperFunctions::FormatLongNumber(coins);
+    const std::int64_t magnitude = std::abs(coins);
+    const bool billions = magnitude >= 1000000000;
+    const std::int64_t unit = billions ? 1000000000 : 1000000;
+    const std::int64_t tenths = magnitude * 10 / unit;  // truncated: 1,999,999 is 1.9M
+    std::string text = coins < 0 ? "-" : "";
+    text += std::to_string(tenths / 10);
+    if (tenths < 100 && tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text + (billions ? "B" : "M");
+}
+
 void UIStatusBarMenu::UpdateCoinsInfo() {
     const std::int64_t shown = currencyDisplay ? currencyDisplay->CurrentValue() : Data::Inventory->Coins;
-    if (textGold) textGold->SetText(std::to_string(shown));
+    if (textGold) textGold->SetText(CoinsText(shown));
     if (playEffectGold) return;
     playEffectGold = true;
     sequenceGold.Kill();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -30,6 +31,10 @@ public:
 
     engine::Sequence sequenceGold;  // the running bump
     bool playEffectGold = false;
+
+    // A balance as the counter shows it: digits in groups of three up to 999,999, then millions
+    // and billions with one decimal while it fits ("1.2M", "35M", "2.1B"), never rounded up.
+    static std::string CoinsText(std::int64_t coins);
 
     // Shows the balance (as the display counts it, if there is one) and bumps the counter, unless
     // a bump is already playing.

@@ -41,7 +41,7 @@ TEST_F(MultiplierControllerTest, WakesAtZeroWithAnEmptyBar) {
     MultiplierController& multiplier = Make();
 
     EXPECT_EQ(multiplier.Multiplier(), 0);
-    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x0");
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x1");  // what the next merge will count
     EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);
     EXPECT_EQ(multiplier.uiTextIndicator->color(), colors[0]);
 }
@@ -83,11 +83,12 @@ TEST_F(MultiplierControllerTest, LeftAloneItFallsOneStepEveryEmptyBar) {
     const struct {
         double at;
         const char* text;
-    } steps[] = {{1.40, "x3"}, {1.45, "x2"}, {2.84, "x2"}, {2.89, "x1"}, {4.26, "x1"}, {4.31, "x0"}, {8.0, "x0"}};
+    } steps[] = {{1.40, "x3"}, {1.45, "x2"}, {2.84, "x2"}, {2.89, "x1"}, {4.26, "x1"}, {4.31, "x1"}, {8.0, "x1"}};
     for (const auto& step : steps) {
         RunTo(step.at);
         EXPECT_EQ(multiplier.uiTextIndicator->text(), step.text) << "at " << step.at << " s";
     }
+    EXPECT_EQ(multiplier.Multiplier(), 0);
     EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);
 }
 

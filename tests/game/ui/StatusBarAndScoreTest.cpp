@@ -76,6 +76,22 @@ TEST_F(StatusBarAndScore, CoinsArrivingCloseTogetherUpdateTheNumberEachTimeButBu
     EXPECT_FLOAT_EQ(FrameScale(), 1.0f);
 }
 
+TEST(CoinsText, GroupsDigitsThenShortensMillionsWithoutRoundingUp) {
+    const struct {
+        int coins;
+        const char* text;
+    } cases[] = {{0, "0"},          {999, "999"},         {1234, "1,234"},     {999999, "999,999"},
+                 {1000000, "1M"},   {1234567, "1.2M"},    {1999999, "1.9M"},   {12345678, "12M"},
+                 {999999999, "999M"}, {1000000000, "1B"}, {2147483647, "2.1B"}, {-1234567, "-1.2M"}};
+    for (const auto& c : cases) EXPECT_EQ(UIStatusBarMenu::CoinsText(c.coins), c.text) << c.coins;
+}
+
+TEST_F(StatusBarAndScore, TheBalanceNeverReachesTheCoinIcon) {
+    const engine::Rect coin = scene.Find("Coin")->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect text = scene.Find("TextGold")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GT(text.x, coin.x + coin.width);
+}
+
 // The board is not under test: a level that never wakes.
 Level& SleepingLevel(engine::Scene& scene) {
     engine::GameObject& levelObject = scene.CreateObject("Level");
