@@ -83,6 +83,7 @@ private:
     // Once the game is not paused: works out the merge's outcome and applies all of it here.
     engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
     Cube3D& AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
+    // Shows "WOW!" over a merge, unless the last one is still showing: they never stack.
     void CreateAdditionalMergeEffect(engine::Vector3 position);
     engine::Routine CheckPairs();
     bool RefillDue() const;
@@ -103,6 +104,7 @@ private:
     engine::RoutineHandle _checkPairsRoutine;
     engine::RoutineHandle _addCubesSlowlyRoutine;
     std::vector<engine::Ref<SpawnPoint>> tempSpawnPoints;  // not yet used in this cycle
+    engine::Ref<engine::GameObject> additionalMergeEffect;  // the "WOW!" on show, if any
     int index = 0;
 };
 

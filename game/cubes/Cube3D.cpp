@@ -197,6 +197,8 @@ void Cube3D::Merger(engine::Vector3 position, Cube3D*) {
     sequence.Append(engine::Tweens::LookAt(transform(), position, durationMerge * 0.5f).SetEase(engine::Ease::OutFlash))
         .Join(engine::Tweens::Move(transform(), position, durationMerge).SetEase(engine::Ease::InFlash))
         .Insert(startScaleTime, engine::Tweens::Scale(transform(), defaultScale.x * kMergeGrowScale, durationMerge));
+    // The body whitens, so its numbers go first: a merge held by a pause never shows white on white.
+    if (texts) texts->HideText(durationMerge);
     for (const auto& renderer : renderersBody) {
         if (!renderer || !renderer->material()) continue;
         engine::Tweens::To(

@@ -78,6 +78,25 @@ TEST_F(LevelMergingTest, AMergeMakesTheNextCubeAtTheMidpointAndCreditsNumberTime
     }
 }
 
+// A quick chain of merges shows one "WOW!" at a time, never a stack of them.
+TEST_F(LevelMergingTest, AWowShowsOnlyWhenTheLastOneIsGone) {
+    const struct {
+        double after;  // seconds since the last merge
+        int emojis;    // on show after this merge
+    } merges[] = {{0.0, 1}, {0.3, 1}, {1.5, 1}};
+    for (int i = 0; i < 5; ++i) multiplier->CoinMultiplierBoost();
+    int heard = 0;
+    for (const auto& m : merges) {
+        Run(m.after);
+        auto cubes = Place({{8, {-1.0f, kAtRest, 5.0f}}, {8, {1.0f, kAtRest, 5.0f}}});
+        const int before = Playing(SoundNames::emoji);
+        Merge(*cubes[0], *cubes[1]);
+        heard += Playing(SoundNames::emoji) > before;
+        EXPECT_EQ(Count("Emoji"), m.emojis) << "after " << m.after << " s";
+    }
+    EXPECT_EQ(heard, 2);  // the second merge came while the first was still showing
+}
+
 TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
     const struct {
         int record;

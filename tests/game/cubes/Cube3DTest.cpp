@@ -11,6 +11,7 @@
 #include "game/board/Level.h"
 #include "game/cubes/CollapsingCube.h"
 #include "game/cubes/CubePresets.h"
+#include "game/cubes/CubeTexts.h"
 #include "game/flow/GameController.h"
 #include "game/scene/CubeTemplate.h"
 #include "game/shared/Data.h"
@@ -125,6 +126,24 @@ TEST_F(Cube3DTest, TwoEqualCubesPushedTogetherMergeOnceWithTheNoticingCubeFirst)
     EXPECT_EQ(merges[0].cube2, noticing == &left ? &right : &left);
     EXPECT_GE(merges[0].at - touched, 0.4 - 1e-9);
     EXPECT_LE(merges[0].at - touched, 0.4 + 2.0 / 60.0);
+}
+
+// However long the level keeps a merging pair (a pause, a card, the record window), the whitened
+// cubes show no numbers.
+TEST_F(Cube3DTest, AMergingCubeLosesItsNumbersBeforeItsBodyTurnsWhite) {
+    Cube3D& left = MakeCube(8, {-0.8f, 0.5f, 4.0f});
+    Cube3D& right = MakeCube(8, {0.8f, 0.5f, 4.0f});
+    RunFrames(1);
+    left.rb->SetVelocity({4.0f, 0.0f, 0.0f});
+    while (left.state != State::Merger && now() < 1.0) RunFrames(1);
+    ASSERT_EQ(left.state, State::Merger);
+
+    Run(3.0);
+    for (const Cube3D* cube : {&left, &right}) {
+        EXPECT_EQ(cube->renderersBody.front()->material()->color, engine::Color{1.0f});
+        ASSERT_FALSE(cube->texts->texts.empty());
+        for (const auto& label : cube->texts->texts) EXPECT_LE(label->color.a, 0.0f);
+    }
 }
 
 TEST_F(Cube3DTest, ContactsWhilePausedAreDropped) {
