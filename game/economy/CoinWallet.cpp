@@ -22,6 +22,8 @@ std::int64_t CoinWallet::Add(std::int64_t amount) {
     const std::int64_t before = Data::Inventory->Coins;
     Data::Inventory->AddCoinsSilently(amount);
     coinsGranted_ += Data::Inventory->Coins - before;
+    // Grants are the record window's rewards: one that has landed is pending no more.
+    Data::Inventory->ClearPendingReward();
     return Data::Inventory->Coins;
 }
 

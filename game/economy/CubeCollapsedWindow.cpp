@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cubes/CubePresets.h"
+#include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -51,6 +52,7 @@ void CubeCollapsedWindow::OnShow(int cubeNumber) {
     DOKill();
     GameStateHolder::Current().Pause(true);
     Data::GameSettings->SetRewardForBigCube(cubeNumber);
+    Data::Inventory->KeepPendingReward(Data::GameSettings->RewardForBigCube);
     ratingText->SetText(std::to_string(Data::CubePresets->GetRatingByNumber(cubeNumber)) + "%");
     uiCubeCollapsedWindow->SetActive(true);
     Controllers::RewardCreating->SetRecordCube(cubeNumber);
@@ -91,7 +93,8 @@ void CubeCollapsedWindow::OnRewardClick() {
     if (isClick) return;
     isClick = true;
     CloseWindow();
-    // The coins fly from the button to the coin counter, which adds them when they land.
+    // The coins fly from the button to the coin counter, which adds them when they land; until
+    // then the reward stays pending.
     const engine::Vector2 from = rewardButton->GetComponent<engine::RectTransform>()->screenRect().center();
     Controllers::Events->CreateUICoins.Invoke(Data::GameSettings->RewardForBigCube, from);
 }
@@ -100,6 +103,7 @@ void CubeCollapsedWindow::OnSkipClick() {
     if (isClick) return;
     isClick = true;
     CloseWindow();
+    Data::Inventory->ClearPendingReward();
 }
 
 void CubeCollapsedWindow::CloseWindow() {

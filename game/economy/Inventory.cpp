@@ -53,6 +53,16 @@ int Inventory::GetCountItemByName() const {
     return found == items.end() ? 0 : found->count;
 }
 
+void Inventory::KeepPendingReward(int coins) const {
+    engine::Prefs::SetInt(Constants::KeyPendingReward, coins);
+    engine::Prefs::Save();
+}
+
+void Inventory::ClearPendingReward() const {
+    engine::Prefs::DeleteKey(Constants::KeyPendingReward);
+    Save();
+}
+
 void Inventory::Save() const {
     engine::Prefs::SetInt(Constants::KeyEnergy, Energy);
     engine::Prefs::SetInt(Constants::KeyCrystals, Crystals);
@@ -68,10 +78,15 @@ void Inventory::Load() {
     Coins = std::max(engine::Prefs::GetInt(Constants::KeyCoins, 0), 0);
     fireNumber = std::max(engine::Prefs::GetInt(Constants::KeyFireNumber, 0), 0);
     Statistics.Load();
+    if (engine::Prefs::HasKey(Constants::KeyPendingReward)) {
+        AddCoins(engine::Prefs::GetInt(Constants::KeyPendingReward, 0));
+        ClearPendingReward();
+    }
 }
 
 void Inventory::ResetData() {
-    for (const char* key : {Constants::KeyEnergy, Constants::KeyCrystals, Constants::KeyCoins, Constants::KeyFireNumber}) {
+    for (const char* key : {Constants::KeyEnergy, Constants::KeyCrystals, Constants::KeyCoins, Constants::KeyFireNumber,
+                            Constants::KeyPendingReward}) {
         if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
     }
     engine::Log::Info("Inventory data reset complete");

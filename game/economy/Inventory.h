@@ -41,7 +41,14 @@ public:
     bool CheckItemByName(std::string_view itemName) const;
     int GetCountItemByName() const;
 
+    // A reward offered but not yet taken, written to disk at once: a game that ends before the
+    // player answers credits it at the next Load instead of losing it.
+    void KeepPendingReward(int coins) const;
+    // The offer is answered; the balance is stored with it, so no later write can lose either.
+    void ClearPendingReward() const;
+
     void Save() const;
+    // Credits a reward left pending by the last run.
     void Load();
     void ResetData();
 

@@ -105,6 +105,8 @@ void GameController::ResetGame() {
     if (save.HasLevelSave()) removal.push_back(save.LevelFileRemoval());
     engine::Prefs::SaveTogetherWith(removal);
     Initiation();
+    // The wiped store goes to disk now, not at quit: a crash must not bring the old progress back.
+    engine::Prefs::Save();
 }
 
 void GameController::Button1() { UseKinematicCarry(2.0f); }

@@ -31,6 +31,8 @@ struct Constants {
     static constexpr const char* KeyMosaicCollectedPieces = "MosaicCollectedPieces";
     static constexpr const char* KeyMosaicCounter = "MosaicCounter";
     static constexpr const char* KeySliceCounter = "SliceCounter";
+    // Coins offered by an open record window, kept until the player answers it.
+    static constexpr const char* KeyPendingReward = "PendingReward";
 };
 
 }  // namespace Korvane

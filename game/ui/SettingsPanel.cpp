@@ -1,6 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
@@ -15,11 +16,12 @@ namespace {
 
 constexpr float kTouchGuardSeconds = 0.5f;
 
-// A switch press flips its setting and stores every setting at once.
+// A switch press flips its setting and stores every setting on disk at once, so a crash keeps it.
 bool Flip(bool& setting, bool firstActivation) {
     if (!firstActivation) {
         setting = !setting;
         Data::GameSettings->Save();
+        engine::Prefs::Save();
     }
     return setting;
 }

@@ -23,6 +23,8 @@
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "engine/platform/Prefs.h"
+#include "tests/game/save/TempDataFolder.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {
@@ -93,8 +95,11 @@ TEST_F(RecordWindow, ClicksBeforeTheUnlockDoNothingAndADoubleClickTakesTheReward
     Run(0.4);
     EXPECT_FLOAT_EQ(foreground->alpha(), 1.0f);
     EXPECT_EQ(Balance(), 0) << "the coins are still flying";
+    EXPECT_EQ(engine::Prefs::GetInt("PendingReward"), 10240) << "a quit now would credit it next time";
     Run(2.0);
     EXPECT_EQ(Balance(), 10240);
+    EXPECT_FALSE(engine::Prefs::HasKey("PendingReward"));
+    EXPECT_EQ(engine::Prefs::GetInt("Coins"), 10240);
 }
 
 TEST_F(RecordWindow, SkippingIsOfferedLastGivesNothingAndResumesTheGame) {
@@ -107,6 +112,7 @@ TEST_F(RecordWindow, SkippingIsOfferedLastGivesNothingAndResumesTheGame) {
     Tap(SkipButton());
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Balance(), 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("PendingReward"));
     EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
 }
 
@@ -118,6 +124,25 @@ TEST_F(RecordWindow, TheHugestCubeOffersTheLargestIntAndTakingItStopsTheBalanceT
     Tap(RewardButton());
     Run(1.5);
     EXPECT_EQ(Balance(), kLargest);
+}
+
+// The game ends (a quit, a crash) while the window is open: the next start credits the reward once.
+TEST_F(RecordWindow, AnUnansweredRewardIsOnDiskAndTheNextStartCreditsItOnce) {
+    testing::TempDataFolder folder;
+    engine::Prefs::Open(folder.path());
+    Data::Inventory->Coins = 5;
+    Data::Inventory->Save();
+    Open(1024);
+
+    engine::Prefs::Open(folder.path());
+    EXPECT_EQ(engine::Prefs::GetInt("PendingReward"), 10240);
+    Inventory nextRun;
+    nextRun.Load();
+    EXPECT_EQ(nextRun.Coins, 5 + 10240);
+    EXPECT_FALSE(engine::Prefs::HasKey("PendingReward"));
+    Inventory runAfter;
+    runAfter.Load();
+    EXPECT_EQ(runAfter.Coins, 5 + 10240);
 }
 
 struct Opening {

@@ -247,6 +247,7 @@ TEST_F(GameControllerTest, QuittingAfterTheTutorialReportsOnlyTheSessionAndSaves
 }
 
 TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForgetsAllProgress) {
+    Prefs::Open(folder.path());
     ReturningPlayer();
     Prefs::SetInt("UseCustomQueue", 0);
     Prefs::SetInt("CurrentIndexQueue", 2);
@@ -258,6 +259,7 @@ TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForget
     ASSERT_TRUE(old->isAddingCubes());
 
     game->ResetGame();
+    Prefs::Open(folder.path());  // what a crash right now would leave behind
     Run(0.5);
 
     EXPECT_EQ(Controllers::Level.get(), game->level.get());

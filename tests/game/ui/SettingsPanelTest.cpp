@@ -15,6 +15,7 @@
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
 #include "tests/game/economy/EconomyScene.h"
+#include "tests/game/save/TempDataFolder.h"
 
 namespace Korvane {
 namespace {
@@ -92,12 +93,15 @@ class SettingsSwitches : public SettingsPanelTest, public ::testing::WithParamIn
 
 TEST_P(SettingsSwitches, APressFlipsTheSettingStoresItAtOnceAndMovesTheMark) {
     const SwitchRow& row = GetParam();
+    testing::TempDataFolder folder;
+    engine::Prefs::Open(folder.path());
     Build();
     RunFrames(1);
     EXPECT_TRUE((*panel.*row.mark)->enabled()) << "on by default";
     Open();
 
     Tap(SwitchOf(row.row));
+    engine::Prefs::Open(folder.path());  // what a crash right now would leave behind
     EXPECT_FALSE(Data::GameSettings.get()->*row.setting);
     EXPECT_FALSE((*panel.*row.mark)->enabled());
     EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), 0);
