@@ -50,6 +50,7 @@
 #include "game/scene/PandorasBoxBuilder.h"
 #include "game/scene/MosaicHudBuilder.h"
 #include "game/scene/MosaicLocationBuilder.h"
+#include "game/scene/PauseMenuBuilder.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/StatusBarBuilder.h"
 #include "game/scene/TutorialMessageTemplates.h"
@@ -294,7 +295,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     UIStatusBarMenu& statusBar = BuildStatusBar(hud.transform());
     BuildScoreLabel(hud.transform());
     BuildMultiplier(scene, hud.transform());
-    BuildSettingsPanel(hud.transform());
+    SettingsPanel& settings = BuildSettingsPanel(hud.transform());
     BuildTutorial(scene, hud.transform());
     GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);
 
@@ -306,6 +307,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     BuildMosaicHud(scene, hud.transform(), overlayCamera);
     GameObject& mosaicMenu = BuildMosaicLocation(scene, canvas.transform());
     BuildLocations(scene, hud, mosaicMenu);
+    BuildPauseMenu(hud.transform(), settings);
 
     auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
     BuildCubeCollapsedWindow(scene, foreground, mainCamera, rewardCreating);

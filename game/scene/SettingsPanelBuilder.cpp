@@ -41,13 +41,11 @@ const engine::Color kInk = engine::ColorFromHex(0x3B4A7A);
 const engine::Color kTrackColor = engine::ColorFromHex(0xB8BED6);
 const engine::Color kOnColor = engine::ColorFromHex(0x4CD964);
 const engine::Color kResetColor = engine::ColorFromHex(0xFF5A5F);
+const engine::Color kKeepColor = engine::ColorFromHex(0x4CD964);
+const engine::Color kShade{0.02f, 0.04f, 0.12f, 0.35f};  // over the paused board
+const engine::Color kVeilColor{0.02f, 0.04f, 0.12f, 0.6f};
 
 std::string Sprite(std::string_view name) { return std::string(name); }
-
-engine::Button& AddButton(GameObject& object, std::string sprite, engine::Color color) {
-    UiKit::AddImage(object, std::move(sprite), color, true);
-    return object.AddComponent<engine::Button>();
-}
 
 void Icon(GameObject& parent, std::string_view sprite, Vector2 anchor, Vector2 position, float size, engine::Color color) {
     GameObject& icon = UiKit::Node(parent.scene(), parent.transform(), "Icon", anchor, position, {size, size});
@@ -67,7 +65,7 @@ Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, 
     GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {260.0f, 80.0f});
     UiKit::AddLabel(text, name, 44.0f, kInk).SetAlignment(engine::TextAlignment::Left);
     GameObject& toggle = UiKit::Node(scene, line.transform(), "Switch", kRight, {0.0f, 0.0f}, {160.0f, 80.0f});
-    engine::Button& button = AddButton(toggle, Sprite(UiIcons::kSwitchTrack), kTrackColor);
+    engine::Button& button = UiKit::AddButton(toggle, Sprite(UiIcons::kSwitchTrack), kTrackColor);
     GameObject& mark = UiKit::Fill(scene, toggle.transform(), "OnMark");
     return {&button, &UiKit::AddImage(mark, Sprite(UiIcons::kSwitchOn), kOnColor)};
 }
@@ -92,14 +90,38 @@ void AddSlide(engine::Animator& animator, Vector3 shown) {
     animator.AddTransition({"Hiding", "Hidden", When::ClipEnd, ""});
 }
 
+// A card in the middle of the screen over a veil: a tap on the veil is a no.
+GameObject& BuildResetQuestion(engine::Transform& hud, SettingsPanel& settings) {
+    engine::Scene& scene = hud.gameObject().scene();
+    GameObject& root = UiKit::Fill(scene, hud, "ResetQuestion");
+    UiKit::Veil(scene, root.transform(), "Veil", kVeilColor).onClick.Add(&settings, [&settings] {
+        settings.AnswerReset(false);
+    });
+    GameObject& card = UiKit::Node(scene, root.transform(), "Card", kCentre, {0.0f, 0.0f}, {760.0f, 520.0f});
+    UiKit::AddImage(card, Sprite(engine::Sprites::kRoundedPanel), kPanelColor, true);
+    GameObject& title = UiKit::Node(scene, card.transform(), "Title", kTopCentre, {0.0f, -60.0f}, {680.0f, 90.0f});
+    UiKit::AddLabel(title, "Reset all progress?", 60.0f, kInk);
+    GameObject& note = UiKit::Node(scene, card.transform(), "Note", kTopCentre, {0.0f, -170.0f}, {680.0f, 110.0f});
+    UiKit::AddLabel(note, "Coins, records and the board start over.", 38.0f, kInk).SetBold(false);
+    UiKit::TextButton(scene, card.transform(), "Yes", kBottomCentre, {-175.0f, 50.0f}, {300.0f, 120.0f}, "YES", kResetColor)
+        .onClick.Add(&settings, [&settings] { settings.AnswerReset(true); });
+    UiKit::TextButton(scene, card.transform(), "No", kBottomCentre, {175.0f, 50.0f}, {300.0f, 120.0f}, "NO", kKeepColor)
+        .onClick.Add(&settings, [&settings] { settings.AnswerReset(false); });
+    root.SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     UiIcons::RegisterUiIcons();
     engine::Scene& scene = hud.gameObject().scene();
 
+    // Over the board while the panel is open: a tap anywhere beside the panel closes it. The gear
+    // stays above it, so its second tap keeps its touch guard.
+    engine::Button& closeArea = UiKit::Veil(scene, hud, "SettingsCloseArea", kShade);
     GameObject& gear = UiKit::Node(scene, hud, "SettingsButton", kTopRight, {-40.0f, -56.0f}, {112.0f, 112.0f});
-    engine::Button& gearButton = AddButton(gear, Sprite(engine::Sprites::kRoundedPanel), kButtonBack);
+    engine::Button& gearButton = UiKit::AddButton(gear, Sprite(engine::Sprites::kRoundedPanel), kButtonBack);
     Icon(gear, UiIcons::kGear, kCentre, {0.0f, 0.0f}, 76.0f, engine::Color{1.0f});
 
     // A slot of no size under the gear: the panel's slide is an offset from it on any screen.
@@ -116,7 +138,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     const Switch vibra = AddSwitchRow(panel, "Vibration", UiIcons::kVibra, 2);
 
     GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {540.0f, 110.0f});
-    engine::Button& resetButton = AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
+    engine::Button& resetButton = UiKit::AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
     Icon(reset, UiIcons::kReset, kLeft, {28.0f, 0.0f}, 64.0f, engine::Color{1.0f});
     GameObject& resetText = UiKit::Node(scene, reset.transform(), "Text", kLeft, {108.0f, 0.0f}, {400.0f, 90.0f});
     UiKit::AddLabel(resetText, "RESET PROGRESS", 40.0f, engine::Color{1.0f});
@@ -126,6 +148,11 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     settings.imageMusic = music.mark;
     settings.imageSounds = sounds.mark;
     settings.imageVibra = vibra.mark;
+    settings.closeArea = closeArea.gameObject();
+    closeArea.onClick.Add(&settings, [&settings] { settings.Close(); });
+    closeArea.gameObject().SetActive(false);
+    settings.resetQuestion = BuildResetQuestion(hud, settings);
+    settings.resetProgress = [] { Controllers::Game->ResetGame(); };
 
     // The gear lies outside the panel, so it holds the panel by a reference that knows when it is gone.
     gearButton.onClick.Add(&settings, [panelRef = engine::Ref<SettingsPanel>(settings)] {
@@ -134,10 +161,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     music.button->onClick.Add(&settings, [&settings] { settings.MusicButton(false); });
     sounds.button->onClick.Add(&settings, [&settings] { settings.SoundsButton(false); });
     vibra.button->onClick.Add(&settings, [&settings] { settings.VibraButton(false); });
-    resetButton.onClick.Add(&settings, [&settings] {
-        settings.Close();
-        Controllers::Game->ResetGame();
-    });
+    resetButton.onClick.Add(&settings, [&settings] { settings.AskReset(); });
     return settings;
 }
 

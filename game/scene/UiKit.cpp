@@ -1,6 +1,8 @@
 #include "game/scene/UiKit.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -43,6 +45,23 @@ engine::Label& AddLabel(engine::GameObject& object, std::string text, float font
     label.SetColor(color);
     label.SetBold(true);
     return label;
+}
+
+engine::Button& AddButton(engine::GameObject& object, std::string sprite, engine::Color color) {
+    AddImage(object, std::move(sprite), color, true);
+    return object.AddComponent<engine::Button>();
+}
+
+engine::Button& TextButton(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size, std::string caption, engine::Color color) {
+    engine::GameObject& object = Node(scene, parent, std::move(name), anchor, position, size);
+    engine::Button& button = AddButton(object, std::string(engine::Sprites::kRoundedPanel), color);
+    AddLabel(Fill(scene, object.transform(), "Caption"), std::move(caption), size.y * 0.45f, engine::Color{1.0f});
+    return button;
+}
+
+engine::Button& Veil(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Color color) {
+    return AddButton(Fill(scene, parent, std::move(name)), std::string(engine::Sprites::kWhite), color);
 }
 
 engine::GameObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder) {

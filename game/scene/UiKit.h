@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Button;
 class Image;
 class Label;
 class Transform;
@@ -23,6 +24,13 @@ engine::GameObject& Fill(engine::Scene& scene, engine::Transform& parent, std::s
 
 engine::Image& AddImage(engine::GameObject& object, std::string sprite, engine::Color color, bool raycastTarget = false);
 engine::Label& AddLabel(engine::GameObject& object, std::string text, float fontSize, engine::Color color);
+// A pressable rounded panel of `color` on `object`.
+engine::Button& AddButton(engine::GameObject& object, std::string sprite, engine::Color color);
+// A rounded button under `parent` with a white caption.
+engine::Button& TextButton(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size, std::string caption, engine::Color color);
+// A full-screen tint under `parent` that takes every tap not meant for what lies above it.
+engine::Button& Veil(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Color color);
 
 // The screen-space canvas every UI object hangs under.
 engine::GameObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder);

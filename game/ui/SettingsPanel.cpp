@@ -10,6 +10,7 @@
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 namespace {
@@ -72,20 +73,55 @@ engine::Routine SettingsPanel::TouchGuard() {
     isTouch = false;
 }
 
+void SettingsPanel::Open() {
+    if (isActive) return;
+    isActive = true;
+    Show();
+}
+
 void SettingsPanel::Close() {
     if (!isActive) return;
     isActive = false;
     Hide();
 }
 
+bool SettingsPanel::Back() {
+    if (resetQuestion && resetQuestion->activeSelf()) {
+        AnswerReset(false);
+        return true;
+    }
+    if (!isActive) return false;
+    Close();
+    return true;
+}
+
+void SettingsPanel::AskReset() {
+    if (resetQuestion) resetQuestion->SetActive(true);
+}
+
+void SettingsPanel::AnswerReset(bool reset) {
+    if (resetQuestion) resetQuestion->SetActive(false);
+    if (!reset) return;
+    Close();
+    if (resetProgress) resetProgress();
+}
+
 void SettingsPanel::Show() {
     Controllers::Audio->Play(Pellimor::SoundNames::open_menu);
     anim->SetTrigger(Constants::ShowAnimName);
+    if (closeArea) closeArea->SetActive(true);
+    // A board paused by something else (a card, a window) is left for that to resume.
+    pausedBoard = GameStateHolder::GameState() == TypeGameState::Run;
+    if (pausedBoard) GameStateHolder::Current().Pause(true);
 }
 
 void SettingsPanel::Hide() {
     Controllers::Audio->Play(Pellimor::SoundNames::close_menu);
     anim->SetTrigger(Constants::HideAnimName);
+    if (closeArea) closeArea->SetActive(false);
+    if (resetQuestion) resetQuestion->SetActive(false);
+    if (pausedBoard) GameStateHolder::Current().Pause(false);
+    pausedBoard = false;
 }
 
 }  // namespace Korvane

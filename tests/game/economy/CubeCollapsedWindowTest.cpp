@@ -11,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/Level.h"
 #include "game/economy/Cube3DReward.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
@@ -43,11 +42,7 @@ protected:
         auto& camera = eye.AddComponent<engine::Camera>();
         engine::GameObject& hud = UiKit::Canvas(scene, "Hud", 0);
         foreground = &hud.AddComponent<engine::CanvasGroup>();
-        game = &scene.CreateObject("GameController").AddComponent<GameController>();
-        // The board is not under test: a level that never wakes, with no cubes to freeze.
-        engine::GameObject& levelObject = scene.CreateObject("Level");
-        levelObject.SetActive(false);
-        Controllers::Level = levelObject.AddComponent<Level>();
+        game = &MakeGame();
         rewardCreating = &scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
         window = &BuildCubeCollapsedWindow(scene, *foreground, camera, *rewardCreating);
         // The reward flies to a coin counter, which adds it when the coins land.

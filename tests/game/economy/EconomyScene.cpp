@@ -13,7 +13,9 @@
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
 #include "game/cubes/CubePresets.h"
+#include "game/board/Level.h"
 #include "game/economy/Inventory.h"
+#include "game/flow/GameController.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -78,6 +80,14 @@ void EconomyScene::MakeAudio() {
                                      std::pair{SoundNames::special_cube_activate, TypeAudioSource::Effect}}) {
         audio.soundTable->m_dataArray.push_back({name, poolType, {testsupport::SilentClip(name, kClipSeconds)}, 1.0f});
     }
+}
+
+GameController& EconomyScene::MakeGame() {
+    auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
+    engine::GameObject& levelObject = scene.CreateObject("Level");
+    levelObject.SetActive(false);
+    Controllers::Level = levelObject.AddComponent<Level>();
+    return game;
 }
 
 void EconomyScene::Tap(const engine::RectTransform& element) {

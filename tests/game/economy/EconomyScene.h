@@ -18,6 +18,10 @@ namespace engine {
 class RectTransform;
 }
 
+namespace Korvane {
+class GameController;
+}
+
 namespace Korvane::testing {
 
 class EconomyScene : public ::testing::Test {
@@ -31,6 +35,10 @@ protected:
     void RunUntilInputDone() { clock_.RunUntilDone(input); }
     // Taps the middle of a UI element and plays the tap out.
     void Tap(const engine::RectTransform& element);
+
+    // A game controller over a level that never wakes: pauses have a board to stop, but there are
+    // no cubes. The game runs once a test sets the state Run.
+    GameController& MakeGame();
 
     // Sources playing the named sound.
     int Playing(std::string_view sound) const { return testsupport::Playing(scene, sound); }

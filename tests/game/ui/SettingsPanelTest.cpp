@@ -12,6 +12,7 @@
 #include "game/audio/SoundNames.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/UiKit.h"
+#include "game/flow/GameController.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
 #include "tests/game/economy/EconomyScene.h"
@@ -25,9 +26,19 @@ using Pellimor::SoundNames;
 class SettingsPanelTest : public testing::EconomyScene {
 protected:
     void Build() {
-        engine::Scene::BuildScope build(scene);
-        engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
-        panel = &BuildSettingsPanel(UiKit::Fill(scene, canvas.transform(), "Hud").transform());
+        {
+            engine::Scene::BuildScope build(scene);
+            MakeGame();
+            engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+            panel = &BuildSettingsPanel(UiKit::Fill(scene, canvas.transform(), "Hud").transform());
+            panel->resetProgress = [this] { ++resets; };
+        }
+        GameController::SetGameState(TypeGameState::Run);
+    }
+    bool Paused() const { return GameController::GameState() == TypeGameState::Pause; }
+    bool Asking() const { return panel->resetQuestion->activeSelf(); }
+    const engine::RectTransform& Answer(std::string_view name) const {
+        return *panel->resetQuestion->transform().Find("Card")->Find(name)->GetComponent<engine::RectTransform>();
     }
     // The panel is in place once its slide has played.
     void Open() {
@@ -42,7 +53,57 @@ protected:
     }
 
     SettingsPanel* panel = nullptr;
+    int resets = 0;
 };
+
+TEST_F(SettingsPanelTest, TheOpenPanelPausesTheBoardAndATapBesideItClosesItAndResumes) {
+    Build();
+    RunFrames(1);
+    Open();
+    EXPECT_TRUE(Paused());
+
+    input.Tap({80.0f, 300.0f});  // the board, far from the panel
+    RunUntilInputDone();
+    EXPECT_FALSE(panel->isActive);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(panel->closeArea->activeSelf());
+}
+
+TEST_F(SettingsPanelTest, APanelOpenedOverABoardPausedByOthersLeavesTheResumeToThem) {
+    Build();
+    RunFrames(1);
+    GameController::SetGameState(TypeGameState::Pause);  // a tutorial card, say
+    Open();
+    Tap(Element("SettingsButton"));
+    EXPECT_FALSE(panel->isActive);
+    EXPECT_TRUE(Paused());
+}
+
+TEST_F(SettingsPanelTest, ResetAsksFirstAndOnlyAYesWipesTheProgress) {
+    Build();
+    RunFrames(1);
+    Open();
+    const struct {
+        const char* answer;
+        int resets;
+        bool panelOpen;
+    } answers[] = {{"No", 0, true}, {"Veil", 0, true}, {"Yes", 1, false}};
+    for (const auto& a : answers) {
+        Tap(Element("ResetButton"));
+        EXPECT_TRUE(Asking());
+        EXPECT_EQ(resets, 0);
+        if (std::string_view(a.answer) == "Veil") {
+            input.Tap({80.0f, 300.0f});
+            RunUntilInputDone();
+        } else {
+            Tap(Answer(a.answer));
+        }
+        EXPECT_FALSE(Asking()) << a.answer;
+        EXPECT_EQ(resets, a.resets) << a.answer;
+        EXPECT_EQ(panel->isActive, a.panelOpen) << a.answer;
+    }
+    EXPECT_FALSE(Paused());
+}
 
 TEST_F(SettingsPanelTest, ASecondTapWithinHalfASecondIsIgnored) {
     Build();

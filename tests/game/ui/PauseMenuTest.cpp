@@ -1,0 +1,98 @@
+#include "game/ui/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameController.h"
+#include "game/scene/PauseMenuBuilder.h"
+#include "game/scene/SettingsPanelBuilder.h"
+#include "game/scene/UiKit.h"
+#include "game/ui/SettingsPanel.h"
+#include "tests/game/economy/EconomyScene.h"
+
+namespace Korvane {
+namespace {
+
+// The playing screen's settings panel and pause menu over a running game, driven by Esc and taps.
+class PauseMenuTest : public testing::EconomyScene {
+protected:
+    PauseMenuTest() {
+        {
+            engine::Scene::BuildScope build(scene);
+            MakeGame();
+            engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+            engine::Transform& hud = UiKit::Fill(scene, canvas.transform(), "Hud").transform();
+            panel = &BuildSettingsPanel(hud);
+            menu = &BuildPauseMenu(hud, *panel);
+        }
+        RunFrames(1);
+        GameController::SetGameState(TypeGameState::Run);
+    }
+
+    void Esc() {
+        input.PressKey(engine::Key::Escape);
+        RunUntilInputDone();
+    }
+    void TapMenu(std::string_view button) {
+        Tap(*menu->menu->transform().Find("Panel")->Find(button)->GetComponent<engine::RectTransform>());
+    }
+    bool Paused() const { return GameController::GameState() == TypeGameState::Pause; }
+    bool Shown() const { return menu->menu->activeSelf(); }
+
+    SettingsPanel* panel = nullptr;
+    PauseMenu* menu = nullptr;
+};
+
+TEST_F(PauseMenuTest, EscPausesTheBoardUnderTheMenuAndEachWayOutResumesIt) {
+    const struct {
+        const char* way;
+        std::function<void()> out;
+    } ways[] = {{"Esc", [this] { Esc(); }},
+                {"Resume", [this] { TapMenu("Resume"); }},
+                {"veil", [this] {
+                     input.Tap({60.0f, 60.0f});
+                     RunUntilInputDone();
+                 }}};
+    for (const auto& w : ways) {
+        Esc();
+        EXPECT_TRUE(Shown()) << w.way;
+        EXPECT_TRUE(Paused()) << w.way;
+
+        w.out();
+        EXPECT_FALSE(Shown()) << w.way;
+        EXPECT_FALSE(Paused()) << w.way;
+    }
+}
+
+TEST_F(PauseMenuTest, EscLeavesABoardPausedByACardOrAWindowAlone) {
+    GameController::SetGameState(TypeGameState::Pause);
+    Esc();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Paused());
+}
+
+TEST_F(PauseMenuTest, SettingsReplaceTheMenuOverTheStillPausedBoardAndEscStepsBackOut) {
+    Esc();
+    TapMenu("Settings");
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(panel->isActive);
+    EXPECT_TRUE(Paused());
+
+    Tap(*scene.Find("ResetButton")->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(panel->resetQuestion->activeSelf());
+    Esc();  // the question first
+    EXPECT_FALSE(panel->resetQuestion->activeSelf());
+    EXPECT_TRUE(panel->isActive);
+
+    Esc();
+    EXPECT_FALSE(panel->isActive);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Paused());
+}
+
+}  // namespace
+}  // namespace Korvane
