@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,10 @@ namespace {
 constexpr int kDeviceChannels = 2;
 constexpr int kFirstChannelCount = 16;
 constexpr int kBufferFrames = 1024;
+// Each voice is mixed at this share of its level, and the mix is raised by its inverse.
+constexpr float kHeadroom = 0.4f;
+constexpr float kCeiling = 0.89f;  // about -1 dB
+constexpr float kReleaseSeconds = 0.2f;
 
 // Raw chunks must already be in the device's format (stereo 16-bit at the clip rate); a pitch
 // other than 1 is played by resampling.
@@ -36,7 +41,9 @@ std::vector<std::int16_t> DevicePcm(const AudioClip& clip, float pitch) {
     return out;
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& whyNot) {
@@ -52,10 +59,29 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& whyNot) 
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
     backend->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+    Mix_SetPostMix(&MixerAudioBackend::LimitMix, backend.get());
     return backend;
 }
 
+MixerAudioBackend::MixerAudioBackend() : limiter_(kCeiling, kReleaseSeconds, AudioClip::kFrequency) {
+    mix_.reserve(static_cast<std::size_t>(kBufferFrames) * kDeviceChannels);
+}
+
+void MixerAudioBackend::LimitMix(void* self, std::uint8_t* stream, int bytes) {
+    auto& backend = *static_cast<MixerAudioBackend*>(self);
+    const std::span<std::int16_t> pcm(reinterpret_cast<std::int16_t*>(stream),
+                                      static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    backend.mix_.resize(pcm.size());
+    constexpr float kScale = 32768.0f;
+    for (std::size_t i = 0; i < pcm.size(); ++i) backend.mix_[i] = pcm[i] / kScale / kHeadroom;
+    backend.limiter_.Process(backend.mix_, kDeviceChannels);
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(backend.mix_[i] * kScale, -32768.0f, 32767.0f)));
+    }
+}
+
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     for (std::size_t c = 0; c < channels_.size(); ++c) Release(static_cast<int>(c));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

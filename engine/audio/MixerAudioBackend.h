@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
 // The sound device through SDL2_mixer: every voice gets a mixer channel of its own while it plays.
+// Voices are mixed at reduced level, so several loud ones add up without saturating the mixer's
+// 16-bit sum, and the limiter brings the mix back up without letting it clip.
 class MixerAudioBackend : public AudioBackend {
 public:
     // Opens the default device; none (with the reason in `whyNot`) on a machine without one.
@@ -24,7 +27,7 @@ public:
     void Stop(Voice voice) override;
 
 private:
-    MixerAudioBackend() = default;
+    MixerAudioBackend();
     struct Channel {
         Voice voice = kNoVoice;
         std::vector<std::int16_t> pcm;  // the chunk plays from this buffer, in the device's format
@@ -35,8 +38,12 @@ private:
     int FreeChannel();
     Channel* Find(Voice voice);
     void Release(int channel);
+    // The mixer's finished buffer, on the audio thread.
+    static void LimitMix(void* self, std::uint8_t* stream, int bytes);
 
     std::vector<Channel> channels_;
+    Limiter limiter_;
+    std::vector<float> mix_;  // the audio thread's own
     Voice lastVoice_ = kNoVoice;
 };
 
