@@ -196,8 +196,13 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         }
         pacing.Apply();
         const auto now = Clock::now();
-        loop.Frame(std::chrono::duration<double>(now - last).count(),
-                   std::chrono::duration<double>(now - wallStart).count());
+        if (options.screenshot) {
+            // A picture is taken on the virtual clock, so a seed gives the same frame on any machine.
+            loop.Frame(options.frameSeconds, loop.gameSeconds() + options.frameSeconds);
+        } else {
+            loop.Frame(std::chrono::duration<double>(now - last).count(),
+                       std::chrono::duration<double>(now - wallStart).count());
+        }
         last = now;
         GatherScene(scene, poses, list);
         list.ui.Clear();

@@ -1,5 +1,6 @@
 // The game in a real window under Xvfb: the bot plays a few seconds, the last frame is written as a
-// PNG, and the picture is checked by the colours of its regions, not by exact pixels.
+// PNG, and the picture is checked by the colours of its regions, not by exact pixels. The picture
+// is taken on the virtual clock, so a busy machine plays the same run as an idle one.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -59,13 +60,14 @@ TEST(Window, BotPlaysAndTheScreenshotShowsBoardCubesAndScore) {
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
-    // The near half of the board is its light tiled floor.
-    int light = 0, all = 0;
+    // The near half of the board is its light, nearly grey tiled floor, wherever the cubes happen
+    // to lie on it: the sky around the board is as light, but blue.
+    int tile = 0, all = 0;
     picture.ForEach(0.25f, 0.6f, 0.75f, 0.8f, [&](float r, float g, float b) {
-        light += (r + g + b) / 3.0f > 0.75f;
+        tile += (r + g + b) / 3.0f > 0.75f && std::max({r, g, b}) - std::min({r, g, b}) < 0.15f;
         ++all;
     });
-    EXPECT_GT(light, all * 6 / 10) << "the board's tiles";
+    EXPECT_GT(tile, all * 35 / 100) << "the board's tiles";
 
     // Several bright cube colours: count the hue sectors that hold many saturated pixels.
     std::array<int, 12> hues{};
