@@ -411,10 +411,13 @@ struct GlRenderer::Impl {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawTexts(pass, light, shadow, viewProjection);
+        DrawTexts(pass, light, shadow, viewProjection, false);
         lit.Use();
         for (std::size_t i = opaqueGroups; i < groups.size(); ++i) DrawGroup(groups[i], true);
         DrawParticles(pass, viewProjection);
+        glDisable(GL_DEPTH_TEST);
+        DrawTexts(pass, light, shadow, viewProjection, true);
+        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
     }
 
@@ -429,11 +432,14 @@ struct GlRenderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    // The texts printed on things, or (`overlay`) the ones drawn over the whole world.
     void DrawTexts(const CameraPass& pass, const std::optional<LightData>& light, const std::optional<ShadowView>& shadow,
-                   const Matrix4& viewProjection) {
-        if (pass.texts.empty()) return;
+                   const Matrix4& viewProjection, bool overlay) {
         std::vector<const TextQuad*> quads;
-        for (const TextQuad& quad : pass.texts) quads.push_back(&quad);
+        for (const TextQuad& quad : pass.texts) {
+            if (quad.overlay == overlay) quads.push_back(&quad);
+        }
+        if (quads.empty()) return;
         std::stable_sort(quads.begin(), quads.end(), [](const TextQuad* a, const TextQuad* b) { return a->atlas < b->atlas; });
         std::vector<TextVertex> vertices;
         vertices.reserve(quads.size() * 6);

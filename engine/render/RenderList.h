@@ -35,6 +35,7 @@ struct TextQuad {
     Color outlineColor{0.0f};
     float outline = 0.0f;  // in distance-field units (0.5 is the glyph's edge)
     bool lit = true;
+    bool overlay = false;  // over everything in the world, not depth-tested
     const Texture* atlas = nullptr;
 };
 

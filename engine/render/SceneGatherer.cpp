@@ -92,6 +92,7 @@ void AddText(const TextMesh& text, const Matrix4& model, std::vector<TextQuad>& 
         quad.outlineColor = text.outlineColor;
         quad.outline = text.outlineWidth / glyph.font->distanceRange();
         quad.lit = text.lit;
+        quad.overlay = text.overlay;
         quad.atlas = glyph.font->atlas().get();
         out.push_back(quad);
     }

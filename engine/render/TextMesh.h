@@ -21,6 +21,7 @@ public:
     bool lit = true;  // shaded by the light like the surface it is printed on
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;  // in em; up to about 0.15
+    bool overlay = false;  // drawn over the whole world (still under the UI), for text that must stay readable
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }

@@ -33,6 +33,7 @@ void FloatingNumber::Awake() { text = GetComponent<engine::TextMesh>(); }
 
 void FloatingNumber::Start() {
     startPosition = transform().position();
+    startScale = transform().localScale();
     SetAlpha(0.0f);
     FaceCamera();
 }
@@ -64,6 +65,7 @@ void FloatingNumber::Live(float dt) {
         // The drift stops here: from now on only the flight moves the number.
         phase = Phase::Flying;
         flightTime = 0.0f;
+        flightDistance = glm::distance(t.position(), moveTarget->position());
     } else {
         BeginFadeOut();
     }
@@ -80,7 +82,11 @@ void FloatingNumber::Fly(float dt) {
     engine::Vector3 position = MoveTowards(t.position(), target, curveAcceleration.Evaluate(flightTime));
     if (useOffsetX && position.x > -kOffsetBand && position.x < kOffsetBand) position.x += dt * offsetX;
     t.SetPosition(position);
-    if (glm::distance(position, target) <= kArrivalDistance) BeginFadeOut();
+    const float left = glm::distance(position, target);
+    // It shrinks on the way, so numbers arriving together make a small knot, not a pile.
+    const float along = flightDistance > 0.0f ? std::clamp(1.0f - left / flightDistance, 0.0f, 1.0f) : 1.0f;
+    t.SetLocalScale(startScale * (1.0f + (arrivalScale - 1.0f) * along));
+    if (left <= kArrivalDistance) BeginFadeOut();
 }
 
 void FloatingNumber::BeginFadeOut() {

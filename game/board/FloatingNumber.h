@@ -26,6 +26,7 @@ public:
     float fadeOutTime = 0.25f;
     engine::Vector3 drift{0.0f, 1.0f, 0.0f};  // where the number heads during its life, from its start
     float smoothing = 10.0f;                  // how quickly it follows that drift
+    float arrivalScale = 1.0f;                // its size at the target, as a share of its size when the flight began
 
     // The flight, given by the spawner.
     bool isMoveTarget = false;
@@ -62,7 +63,9 @@ private:
     float age = 0.0f;
     float flightTime = 0.0f;
     float fadeOutAge = 0.0f;
+    float flightDistance = 0.0f;  // to the target when the flight began
     engine::Vector3 startPosition{0.0f};
+    engine::Vector3 startScale{1.0f};
 };
 
 }  // namespace Korvane

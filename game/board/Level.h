@@ -104,7 +104,7 @@ private:
     engine::RoutineHandle _checkPairsRoutine;
     engine::RoutineHandle _addCubesSlowlyRoutine;
     std::vector<engine::Ref<SpawnPoint>> tempSpawnPoints;  // not yet used in this cycle
-    engine::Ref<engine::GameObject> additionalMergeEffect;  // the "WOW!" on show, if any
+    float additionalMergeEffectEnds = 0.0f;  // game time at which the "WOW!" on show has sunk away
     int index = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
@@ -138,11 +139,12 @@ engine::Vector3 Level::GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D
 void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
     constexpr float kRise = 0.7f;
     constexpr float kSink = 0.45f;
-    if (additionalMergeEffect) return;
+    constexpr float kLifeTime = 3.0f;
+    if (engine::Time::time() < additionalMergeEffectEnds) return;
+    additionalMergeEffectEnds = engine::Time::time() + kRise + kSink;
     Controllers::Audio->Play(Pellimor::SoundNames::emoji);
     engine::Scene& scene = gameObject().scene();
     engine::GameObject& effect = scene.Instantiate(Data::GameSettings->GetAdditionalMergeEffect(), &transform());
-    additionalMergeEffect = effect;
     engine::Transform& t = effect.transform();
     t.SetPosition(position + engine::Vector3{0.0f, 2.0f, 0.0f});
     engine::Tweens::MoveY(t, 5.5f, kRise);
@@ -152,7 +154,7 @@ void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
         engine::Tweens::MoveY(*effectTransform, 2.0f, kSink);
         engine::Tweens::Scale(*effectTransform, 0.0f, kSink);
     });
-    scene.Destroy(effect, kRise + kSink);
+    scene.Destroy(effect, kLifeTime);
 }
 
 bool Level::AreTherePairs() const {

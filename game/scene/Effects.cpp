@@ -64,6 +64,7 @@ void RegisterEffectTemplates() {
                                   text.outlineColor = engine::ColorFromHex(0xB5179E);
                                   text.outlineWidth = 0.12f;
                                   text.lit = false;
+                                  text.overlay = true;
                                   root.transform().SetRotation(engine::Euler({60.0f, 0.0f, 0.0f}));
                                   root.transform().SetLocalScale(engine::Vector3{0.0f});
                               }});
@@ -88,11 +89,16 @@ void RegisterEffectTemplates() {
     for (int level = 1; level < TypeMultiplierCount; ++level) {
         engine::Prefab::Register({FloatingNumberTemplateName(level), [level](engine::GameObject& root) {
                                       auto& text = root.AddComponent<engine::TextMesh>();
-                                      text.fontSize = 0.45f + 0.02f * static_cast<float>(level);
+                                      text.fontSize = 0.42f + 0.012f * static_cast<float>(level);
                                       text.outlineColor = engine::Color{0.0f, 0.0f, 0.0f, 0.85f};
                                       text.outlineWidth = 0.1f;
                                       text.lit = false;
-                                      root.AddComponent<FloatingNumber>();
+                                      text.overlay = true;  // readable over the cubes it rises from
+                                      auto& number = root.AddComponent<FloatingNumber>();
+                                      // Up and towards the camera: down the screen, clear of the
+                                      // "WOW!" that rises from the same merge.
+                                      number.drift = {0.0f, 0.8f, -1.0f};
+                                      number.arrivalScale = 0.35f;
                                   }});
     }
 }

@@ -185,7 +185,7 @@ void BuildMultiplier(Scene& scene, engine::Transform& hud) {
     fillImage.SetFillMethod(engine::FillMethod::Horizontal);
     // A dark badge keeps the coloured label readable over the light far wall.
     GameObject& badge = UiKit::Node(scene, hud, "MultiplierBadge", {0.5f, 1.0f}, {0.0f, -338.0f}, {170.0f, 80.0f});
-    UiKit::AddImage(badge, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.1f, 0.15f, 0.3f, 0.55f});
+    UiKit::AddImage(badge, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.1f, 0.15f, 0.3f, 0.75f});
     GameObject& text = UiKit::Node(scene, hud, "MultiplierLabel", {0.5f, 1.0f}, {0.0f, -345.0f}, {300.0f, 70.0f});
     auto& label = UiKit::AddLabel(text, "x1", 56.0f, engine::Color{1.0f});
 

@@ -82,8 +82,8 @@ TEST_F(LevelMergingTest, AMergeMakesTheNextCubeAtTheMidpointAndCreditsNumberTime
 TEST_F(LevelMergingTest, AWowShowsOnlyWhenTheLastOneIsGone) {
     const struct {
         double after;  // seconds since the last merge
-        int emojis;    // on show after this merge
-    } merges[] = {{0.0, 1}, {0.3, 1}, {1.5, 1}};
+        int emojis;    // made so far (each lingers, shrunk away, to its 3 s end)
+    } merges[] = {{0.0, 1}, {0.3, 1}, {1.5, 2}};
     for (int i = 0; i < 5; ++i) multiplier->CoinMultiplierBoost();
     int heard = 0;
     for (const auto& m : merges) {

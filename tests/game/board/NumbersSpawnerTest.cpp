@@ -92,5 +92,23 @@ TEST_F(NumbersSpawnerTest, TheNumberFliesStraightToTheCounterAndCreditsOnceWhenI
     EXPECT_EQ(credited, 1);
 }
 
+TEST_F(NumbersSpawnerTest, TheNumberShrinksOnItsFlightTowardsItsArrivalSize) {
+    bool credited = false;
+    spawner->Spawn(16, {0.0f, 0.0f, 0.0f}, [&credited] { credited = true; });
+    auto* number = scene.FindObjectOfType<FloatingNumber>();
+    ASSERT_NE(number, nullptr);
+    number->arrivalScale = 0.4f;
+
+    float scale = 1.0f;
+    for (int frame = 0; frame < 600 && !credited; ++frame) {
+        clock.RunFrames(1);
+        EXPECT_LE(number->transform().localScale().x, scale + 1e-6f);
+        scale = number->transform().localScale().x;
+    }
+    ASSERT_TRUE(credited);
+    // The arrival distance is a fifth of the flight from the top of the drift.
+    EXPECT_NEAR(scale, 1.0f - 0.6f * (1.0f - 0.6f / 3.0f), 0.03f);
+}
+
 }  // namespace
 }  // namespace Korvane
