@@ -88,8 +88,13 @@ void AddText(const TextMesh& text, const Matrix4& model, std::vector<TextQuad>& 
                         at(glyph.min.x, glyph.max.y)};
         quad.normal = normal;
         quad.uv = glyph.uv;
+        // The outline is part of the text: it fades with it. Faders need not stop at transparent,
+        // so the alpha is clamped here.
+        const float alpha = std::clamp(glyph.color.a, 0.0f, 1.0f);
         quad.color = glyph.color;
+        quad.color.a = alpha;
         quad.outlineColor = text.outlineColor;
+        quad.outlineColor.a *= alpha;
         quad.outline = text.outlineWidth / glyph.font->distanceRange();
         quad.lit = text.lit;
         quad.overlay = text.overlay;

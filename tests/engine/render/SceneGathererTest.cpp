@@ -109,5 +109,25 @@ TEST_F(SceneGathererTest, TextFacesAlongItsTransformAndTheFirstLightShines) {
     EXPECT_NEAR(list.light->color.r, 0.5f, 1e-5f);
 }
 
+// A cube's number fading out as it merges (its fade does not stop at 0) leaves no ghost outline.
+TEST_F(SceneGathererTest, ATextsOutlineFadesWithItAndNoAlphaFallsBelowTransparent) {
+    GameObject& label = scene.CreateObject("label");
+    label.transform().SetPosition({0.0f, 0.0f, 2.0f});
+    auto& text = label.AddComponent<TextMesh>();
+    text.text = "8";
+    text.outlineColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    text.outlineWidth = 0.1f;
+    const struct {
+        float alpha, fill, outline;
+    } cases[] = {{1.0f, 1.0f, 0.8f}, {0.5f, 0.5f, 0.4f}, {-0.3f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        text.color.a = c.alpha;
+        const RenderList list = Gather();
+        ASSERT_EQ(list.cameras[0].texts.size(), 1u);
+        EXPECT_FLOAT_EQ(list.cameras[0].texts[0].color.a, c.fill) << c.alpha;
+        EXPECT_FLOAT_EQ(list.cameras[0].texts[0].outlineColor.a, c.outline) << c.alpha;
+    }
+}
+
 }  // namespace
 }  // namespace engine
