@@ -21,9 +21,6 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopCentre{0.5f, 1.0f};
 constexpr Vector2 kButtonSize{520.0f, 130.0f};
 
-const engine::Color kVeilColor{0.02f, 0.04f, 0.12f, 0.6f};
-const engine::Color kPanelColor = engine::ColorFromHex(0xFFF6E9);
-const engine::Color kHeaderColor = engine::ColorFromHex(0xFF8A3D);
 const engine::Color kResumeColor = engine::ColorFromHex(0x4CD964);
 const engine::Color kSettingsColor = engine::ColorFromHex(0x3A86FF);
 const engine::Color kQuitColor = engine::ColorFromHex(0x8A93B8);
@@ -38,11 +35,11 @@ PauseMenu& BuildPauseMenu(engine::Transform& hud, SettingsPanel& settingsPanel) 
 
     GameObject& shown = UiKit::Fill(scene, root.transform(), "Menu");
     menu.menu = shown;
-    UiKit::Veil(scene, shown.transform(), "Veil", kVeilColor).onClick.Add(&menu, [&menu] { menu.Resume(); });
+    UiKit::Veil(scene, shown.transform(), "Veil", UiKit::kVeilColor).onClick.Add(&menu, [&menu] { menu.Resume(); });
     GameObject& panel = UiKit::Node(scene, shown.transform(), "Panel", kCentre, {0.0f, 0.0f}, {640.0f, 720.0f});
-    UiKit::AddImage(panel, std::string(engine::Sprites::kRoundedPanel), kPanelColor, true);
+    UiKit::AddImage(panel, std::string(engine::Sprites::kRoundedPanel), UiKit::kCardColor, true);
     GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {608.0f, 110.0f});
-    UiKit::AddImage(header, std::string(engine::Sprites::kRoundedPanel), kHeaderColor);
+    UiKit::AddImage(header, std::string(engine::Sprites::kRoundedPanel), UiKit::kCardHeaderColor);
     UiKit::AddLabel(UiKit::Fill(scene, header.transform(), "Title"), "PAUSED", 60.0f, engine::Color{1.0f});
 
     const struct {

@@ -35,15 +35,13 @@ constexpr Vector2 kPanelSize{620.0f, 660.0f};
 constexpr float kSlideOut = 720.0f;  // far enough right to leave any screen
 
 const engine::Color kButtonBack{0.05f, 0.08f, 0.2f, 0.45f};
-const engine::Color kPanelColor = engine::ColorFromHex(0xFFF6E9);
-const engine::Color kHeaderColor = engine::ColorFromHex(0xFF8A3D);
 const engine::Color kInk = engine::ColorFromHex(0x3B4A7A);
 const engine::Color kTrackColor = engine::ColorFromHex(0xB8BED6);
 const engine::Color kOnColor = engine::ColorFromHex(0x4CD964);
 const engine::Color kResetColor = engine::ColorFromHex(0xFF5A5F);
 const engine::Color kKeepColor = engine::ColorFromHex(0x4CD964);
 const engine::Color kShade{0.02f, 0.04f, 0.12f, 0.35f};  // over the paused board
-const engine::Color kVeilColor{0.02f, 0.04f, 0.12f, 0.6f};
+
 
 std::string Sprite(std::string_view name) { return std::string(name); }
 
@@ -94,11 +92,11 @@ void AddSlide(engine::Animator& animator, Vector3 shown) {
 GameObject& BuildResetQuestion(engine::Transform& hud, SettingsPanel& settings) {
     engine::Scene& scene = hud.gameObject().scene();
     GameObject& root = UiKit::Fill(scene, hud, "ResetQuestion");
-    UiKit::Veil(scene, root.transform(), "Veil", kVeilColor).onClick.Add(&settings, [&settings] {
+    UiKit::Veil(scene, root.transform(), "Veil", UiKit::kVeilColor).onClick.Add(&settings, [&settings] {
         settings.AnswerReset(false);
     });
     GameObject& card = UiKit::Node(scene, root.transform(), "Card", kCentre, {0.0f, 0.0f}, {760.0f, 520.0f});
-    UiKit::AddImage(card, Sprite(engine::Sprites::kRoundedPanel), kPanelColor, true);
+    UiKit::AddImage(card, Sprite(engine::Sprites::kRoundedPanel), UiKit::kCardColor, true);
     GameObject& title = UiKit::Node(scene, card.transform(), "Title", kTopCentre, {0.0f, -60.0f}, {680.0f, 90.0f});
     UiKit::AddLabel(title, "Reset all progress?", 60.0f, kInk);
     GameObject& note = UiKit::Node(scene, card.transform(), "Note", kTopCentre, {0.0f, -170.0f}, {680.0f, 110.0f});
@@ -127,9 +125,9 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     // A slot of no size under the gear: the panel's slide is an offset from it on any screen.
     GameObject& slot = UiKit::Node(scene, hud, "SettingsSlot", kTopRight, {-40.0f, -196.0f}, {0.0f, 0.0f});
     GameObject& panel = UiKit::Node(scene, slot.transform(), "SettingsPanel", kCentre, -kPanelSize * 0.5f, kPanelSize);
-    UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), kPanelColor, true);
+    UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), UiKit::kCardColor, true);
     GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {588.0f, 96.0f});
-    UiKit::AddImage(header, Sprite(engine::Sprites::kRoundedPanel), kHeaderColor);
+    UiKit::AddImage(header, Sprite(engine::Sprites::kRoundedPanel), UiKit::kCardHeaderColor);
     GameObject& title = UiKit::Fill(scene, header.transform(), "Title");
     UiKit::AddLabel(title, "SETTINGS", 52.0f, engine::Color{1.0f});
 

@@ -15,6 +15,11 @@ class Transform;
 
 namespace Korvane::UiKit {
 
+// The look the cards share: the settings panel, the pause menu, the questions.
+inline const engine::Color kCardColor = engine::ColorFromHex(0xFFF6E9);
+inline const engine::Color kCardHeaderColor = engine::ColorFromHex(0xFF8A3D);
+inline const engine::Color kVeilColor{0.02f, 0.04f, 0.12f, 0.6f};  // over a paused board
+
 // A UI object under `parent`, laid out in the 1080×1920 reference canvas: anchored at `anchor`
 // (both anchors at one point) with its pivot there too, moved by `position`, `size` big.
 engine::GameObject& Node(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Vector2 anchor,
