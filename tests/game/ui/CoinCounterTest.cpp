@@ -59,7 +59,7 @@ protected:
 TEST_F(CoinCounter, AGrantFliesToTheCounterLandsOnceAndCountsUp) {
     Data::Inventory->Coins = 1000;
     RunFrames(1);
-    EXPECT_EQ(Shown(), "1000");
+    EXPECT_EQ(Shown(), "1,000");
 
     Grant(500);
     int mostFlying = 0;
@@ -68,14 +68,16 @@ TEST_F(CoinCounter, AGrantFliesToTheCounterLandsOnceAndCountsUp) {
         mostFlying = std::max(mostFlying, FlyersAlive());
     }
     EXPECT_GE(mostFlying, 10) << "a handful of coins flies";
-    EXPECT_EQ(Shown(), "1000");
+    EXPECT_EQ(Shown(), "1,000");
     Run(0.6);
     EXPECT_EQ(Data::Inventory->Coins, 1500);
-    const int counting = std::stoi(Shown());
+    std::string digits = Shown();
+    std::erase(digits, ',');
+    const int counting = std::stoi(digits);
     EXPECT_GT(counting, 1000);
     EXPECT_LT(counting, 1500);
     Run(1.5);
-    EXPECT_EQ(Shown(), "1500");
+    EXPECT_EQ(Shown(), "1,500");
     EXPECT_EQ(FlyersAlive(), 0) << "every coin reached the counter";
     EXPECT_EQ(wallet->coinsGranted(), 500);
 }
@@ -86,7 +88,7 @@ TEST_F(CoinCounter, AGrantStopsTheBalanceAtTheLargestInt) {
     Run(3.0);
     EXPECT_EQ(Data::Inventory->Coins, kLargest);
     EXPECT_EQ(wallet->coinsGranted(), 5);
-    EXPECT_EQ(Shown(), std::to_string(kLargest));
+    EXPECT_EQ(Shown(), "2.1B");
 }
 
 TEST_F(CoinCounter, CoinsFromTheChestAndAnEmptiedBalanceShowAtOnce) {
