@@ -211,7 +211,8 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         SDL_GL_SwapWindow(gl.window);
         times.Add(Clock::now() - frameStart);
         if (options.seconds >= 0.0 && loop.gameSeconds() >= options.seconds) break;
-        std::this_thread::sleep_until(frameStart + pacing.frameTime());
+        // A picture on the virtual clock need not wait for the wall clock.
+        if (!options.screenshot) std::this_thread::sleep_until(frameStart + pacing.frameTime());
     }
 
     int code = 0;
