@@ -14,6 +14,9 @@ namespace Korvane {
 void NumbersSpawner::Awake() { Controllers::NumbersSpawner = this; }
 
 void NumbersSpawner::Spawn(int value, engine::Vector3 position, std::function<void()> callback) {
+    if (lastNumber && glm::distance(lastNumber->transform().position(), position) < stackReach) {
+        position = lastNumber->transform().position() + stackStep;
+    }
     FloatingNumber* number =
         gameObject().scene().Instantiate(GetNumberTemplate(), position, engine::Quaternion{1, 0, 0, 0});
     number->SetNumber(value);
@@ -27,6 +30,7 @@ void NumbersSpawner::Spawn(int value, engine::Vector3 position, std::function<vo
     number->useOffsetX = useOffsetX;
     number->offsetX = offsetX;
     number->SetFadeOutCallback(std::move(callback));
+    lastNumber = number;
 }
 
 const engine::Template<FloatingNumber>& NumbersSpawner::GetNumberTemplate() const {

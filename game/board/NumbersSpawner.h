@@ -30,11 +30,19 @@ public:
     // True while every missing piece of the picture is already earned: numbers then only play their
     // own animation and credit nothing. The board cannot see the mosaic; the scene says where to ask.
     std::function<bool()> isMosaicCounterCompleted;
+    // A chain of merges in one spot lines its numbers up instead of piling them: a number that
+    // starts within `stackReach` of the last one, while that one is on show, starts a step on
+    // from it. A zero step piles them.
+    engine::Vector3 stackStep{0.0f};
+    float stackReach = 1.0f;
 
     void Awake() override;
     // `callback` runs when the number has arrived and starts to fade out.
     void Spawn(int value, engine::Vector3 position, std::function<void()> callback);
     const engine::Template<FloatingNumber>& GetNumberTemplate() const;
+
+private:
+    engine::Ref<FloatingNumber> lastNumber;
 };
 
 }  // namespace Korvane

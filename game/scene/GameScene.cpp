@@ -169,6 +169,7 @@ void BuildNumbersSpawner(Scene& scene) {
     auto& spawner = object.AddComponent<NumbersSpawner>();
     spawner.moveTarget = &target.transform();
     spawner.speedMoveToTarget = 1.0f;
+    spawner.stackStep = {0.0f, 0.0f, -0.8f};  // towards the camera: a line further down the screen
     spawner.curveAcceleration = engine::AnimationCurve::EaseInOut(0.0f, 0.05f, 0.8f, 0.6f);
     spawner.numberTemplates.resize(TypeMultiplierCount);
     for (int level = 1; level < TypeMultiplierCount; ++level) {

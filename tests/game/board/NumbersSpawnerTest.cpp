@@ -92,6 +92,26 @@ TEST_F(NumbersSpawnerTest, TheNumberFliesStraightToTheCounterAndCreditsOnceWhenI
     EXPECT_EQ(credited, 1);
 }
 
+TEST_F(NumbersSpawnerTest, NumbersOfAChainInOneSpotLineUpInsteadOfPilingUp) {
+    spawner->stackStep = {0.0f, 0.0f, -0.8f};
+    const struct {
+        engine::Vector3 at;
+        engine::Vector3 starts;
+    } spawns[] = {{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+                  {{0.2f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.8f}},   // near the last: a step on from it
+                  {{0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, -1.6f}},  // near the one before
+                  {{3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}}};   // elsewhere: where it is
+    for (const auto& s : spawns) {
+        spawner->Spawn(8, s.at, [] {});
+        std::vector<FloatingNumber*> numbers;
+        for (const auto& object : scene.objects()) {
+            if (auto* number = object->GetComponent<FloatingNumber>()) numbers.push_back(number);
+        }
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_LT(glm::distance(numbers.back()->transform().position(), s.starts), 1e-5f);
+    }
+}
+
 TEST_F(NumbersSpawnerTest, TheNumberShrinksOnItsFlightTowardsItsArrivalSize) {
     bool credited = false;
     spawner->Spawn(16, {0.0f, 0.0f, 0.0f}, [&credited] { credited = true; });
