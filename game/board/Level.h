@@ -83,7 +83,7 @@ private:
     // Once the game is not paused: works out the merge's outcome and applies all of it here.
     engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
     Cube3D& AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
-    // Shows "WOW!" over a merge, unless the last one is still showing: they never stack.
+    // Cheers a merge and shows "WOW!" over it, unless the last one is still showing: they never stack.
     void CreateAdditionalMergeEffect(engine::Vector3 position);
     engine::Routine CheckPairs();
     bool RefillDue() const;

@@ -140,11 +140,13 @@ void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
     constexpr float kRise = 0.7f;
     constexpr float kSink = 0.45f;
     constexpr float kLifeTime = 3.0f;
+    Controllers::Audio->Play(Pellimor::SoundNames::emoji);
+    const engine::Prefab& effectTemplate = Data::GameSettings->GetAdditionalMergeEffect();
+    // One "WOW!" at a time: a merge while the last one still shows is cheered by the sound alone.
     if (engine::Time::time() < additionalMergeEffectEnds) return;
     additionalMergeEffectEnds = engine::Time::time() + kRise + kSink;
-    Controllers::Audio->Play(Pellimor::SoundNames::emoji);
     engine::Scene& scene = gameObject().scene();
-    engine::GameObject& effect = scene.Instantiate(Data::GameSettings->GetAdditionalMergeEffect(), &transform());
+    engine::GameObject& effect = scene.Instantiate(effectTemplate, &transform());
     engine::Transform& t = effect.transform();
     t.SetPosition(position + engine::Vector3{0.0f, 2.0f, 0.0f});
     engine::Tweens::MoveY(t, 5.5f, kRise);

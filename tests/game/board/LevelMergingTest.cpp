@@ -94,7 +94,7 @@ TEST_F(LevelMergingTest, AWowShowsOnlyWhenTheLastOneIsGone) {
         heard += Playing(SoundNames::emoji) > before;
         EXPECT_EQ(Count("Emoji"), m.emojis) << "after " << m.after << " s";
     }
-    EXPECT_EQ(heard, 2);  // the second merge came while the first was still showing
+    EXPECT_EQ(heard, 3);  // every merge is cheered, the second by its sound alone
 }
 
 TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
