@@ -296,16 +296,17 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     UIStatusBarMenu& statusBar = BuildStatusBar(hud.transform());
     BuildScoreLabel(hud.transform());
     BuildMultiplier(scene, hud.transform());
-    SettingsPanel& settings = BuildSettingsPanel(hud.transform());
-    BuildTutorial(scene, hud.transform());
-    GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);
 
     GameObject& light = *scene.Find("Directional Light");
     light.AddComponent<GameHelpers::LightController>().lightShadow = light.GetComponent<engine::Light>();
     auto& mainCamera = *scene.Find("Main Camera")->GetComponent<engine::Camera>();
     mainCamera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
     engine::Camera& overlayCamera = BuildOverlayCamera(scene);
+    // The HUD comes before the panels, cards and veils, so they draw over it.
     BuildMosaicHud(scene, hud.transform(), overlayCamera);
+    SettingsPanel& settings = BuildSettingsPanel(hud.transform());
+    BuildTutorial(scene, hud.transform());
+    GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);
     GameObject& mosaicMenu = BuildMosaicLocation(scene, canvas.transform());
     BuildLocations(scene, hud, mosaicMenu);
     BuildPauseMenu(hud.transform(), settings);
