@@ -7,16 +7,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/board/RefillScript.h"
-#include "game/board/SpawnPoint.h"
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubePresets.h"
 #include "game/cubes/CubeSetConfig.h"
-#include "game/economy/Inventory.h"
 #include "game/save/LevelData.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
+#include "game/shared/GameSettings.h"
 
 namespace Korvane {
 namespace {
@@ -48,7 +46,7 @@ void Level::OnDestroy() { Controllers::Events->OnMergerCubes.Remove(this, &Level
 
 void Level::SetTutorial(RefillScript& script) {
     _isTutorial = true;
-    _refillScript = &script;
+    _refill.FollowScript(script);
 }
 
 void Level::SetScore(int value) {
@@ -64,16 +62,12 @@ void Level::SetupCubeSetConfig() {
     Data::MaxNumber = presets.back().number;
 }
 
-void Level::Load() { _checkPairsRoutine = StartRoutine(CheckPairs()); }
+void Level::Load() { _refill.StartPairCheck(); }
 
 void Level::Reset() {
-    if (_checkPairsRoutine) StopRoutine(_checkPairsRoutine);
-    if (_addCubesSlowlyRoutine) StopRoutine(_addCubesSlowlyRoutine);
+    _refill.Stop();
     SetScore(0);
-    for (const auto& cube : _cubes) {
-        if (cube) gameObject().scene().Destroy(cube->gameObject());
-    }
-    _cubes.clear();
+    _board.DestroyAll(gameObject().scene());
     Controllers::Events->ChangedField.Invoke();
 }
 
@@ -95,89 +89,25 @@ void Level::LoadLevel(const LevelData& levelData) {
 }
 
 void Level::ClearCubes(bool clearAll) {
-    for (std::size_t i = _cubes.size(); i-- > 0;) {
-        Cube3D* cube = _cubes[i].get();
-        if (cube && (cube->clearing || clearAll)) {
-            _cubes.erase(_cubes.begin() + static_cast<std::ptrdiff_t>(i));
-            gameObject().scene().Destroy(cube->gameObject());
-        }
-    }
+    _board.Clear(gameObject().scene(), clearAll);
     Controllers::Events->ChangedField.Invoke();
 }
 
-void Level::ToggleCubePhysics(bool physicsIsOn) {
-    for (const auto& cube : _cubes) {
-        if (cube && cube->rb) cube->Pause(!physicsIsOn);
-    }
-}
+void Level::ToggleCubePhysics(bool physicsIsOn) { _board.TogglePhysics(physicsIsOn); }
 
-void Level::AddOneCube(int number) {
-    SetSpawnPoint();
-    CreateCube(number);
-    FireCube();
-}
+void Level::AddOneCube(int number) { _cubeNew = &_refill.AddOneCube(number); }
 
 void Level::AddCube(Cube3D* cube) {
-    _cubes.emplace_back(cube);
+    _board.Add(*cube);
     cube->onLeftBoard = [level = engine::Ref<Level>(this)](Cube3D& gone) {
-        if (level) level->RemoveCube(&gone);
+        if (level) level->_board.Remove(&gone);
     };
-}
-
-// Each point once per cycle, in random order.
-void Level::SetSpawnPoint() {
-    if (tempSpawnPoints.empty()) {
-        while (tempSpawnPoints.size() < spawnPoints.size()) {
-            index = engine::Random::Range(0, static_cast<int>(spawnPoints.size()));
-            const auto& point = spawnPoints[static_cast<std::size_t>(index)];
-            if (std::ranges::find(tempSpawnPoints, point) == tempSpawnPoints.end()) tempSpawnPoints.push_back(point);
-        }
-    }
-    index = engine::Random::Range(0, static_cast<int>(tempSpawnPoints.size()));
-    const auto chosen = tempSpawnPoints.begin() + index;
-    _currentSpawnPoint = *chosen;
-    tempSpawnPoints.erase(chosen);
 }
 
 Cube3D& Level::MakeCube(int number) {
     Cube3D& cube = *gameObject().scene().Instantiate(cubeTemplate, &transform());
     cube.number = number;
     return cube;
-}
-
-void Level::CreateCube(int number) {
-    if (number == 0) number = GetRandomCube();
-    _cubeNew = &MakeCube(number);
-    engine::Transform& t = _cubeNew->transform();
-    // A bigger template sits higher and further back, so it does not start inside the floor or gate.
-    const engine::Vector3 p = _currentSpawnPoint->GetSpawnPosition();
-    const engine::Vector3 s = t.localScale();
-    t.SetPosition({p.x, p.y + (s.x - 1.0f), p.z + (s.z - 1.0f)});
-    t.SetLocalRotation(_currentSpawnPoint->transform().rotation());
-    _cubeLastNumber = number;
-    AddCube(_cubeNew.get());
-    Controllers::Events->ChangedField.Invoke();
-    Data::Inventory->IncreaseCounter(TypesCounters::FireNumber);
-}
-
-void Level::FireCube() {
-    if (_cubeNew) _cubeNew->Shot(_currentSpawnPoint->GetFireForce());
-}
-
-// The first five _cubes ever made prefer a number already on the board.
-int Level::GetRandomCube() const {
-    const int fireNumber = Data::Inventory->FireNumber();
-    if (fireNumber > 4) return cubeSet->GetCube(fireNumber, _cubeLastNumber);
-    return cubeSet->GetCubeFromNumberList(fireNumber, GetCubeNumbers());
-}
-
-std::vector<int> Level::GetCubeNumbers() const {
-    std::vector<int> numbers;
-    for (const auto& cube : _cubes) {
-        if (!cube || !cube->gameObject().activeInHierarchy()) continue;
-        if (std::ranges::find(numbers, cube->number) == numbers.end()) numbers.push_back(cube->number);
-    }
-    return numbers;
 }
 
 void Level::CreateCubeByNumber(int number, engine::Vector3 position) {
@@ -192,8 +122,19 @@ void Level::CreateCubeByNumber(int number, engine::Vector3 position) {
     Controllers::Events->ChangedField.Invoke();
 }
 
-void Level::RemoveCube(Cube3D* cube) {
-    if (const auto it = std::ranges::find(_cubes, cube); it != _cubes.end()) _cubes.erase(it);
+Cube3D* Level::GetNearestCubeByNumber(engine::Vector3 pos, int number) const {
+    return _board.NearestByNumber(pos, number);
 }
+
+bool Level::AreTherePairs() const {
+    if (static_cast<int>(_board.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
+    return _board.HasEqualPair();
+}
+
+bool Level::HasEqualPair() const { return _board.HasEqualPair(); }
+
+engine::Routine Level::AddCubes() { return _refill.AddBatch(); }
+
+void Level::AddCubes(int amount, [[maybe_unused]] bool first) { _refill.AddSlowly(amount); }
 
 }  // namespace Korvane

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +7,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/board/BoardCubes.h"
+#include "game/board/BoardRefill.h"
 
 namespace Korvane {
 
@@ -17,9 +18,9 @@ class RefillScript;
 class SpawnPoint;
 struct LevelData;
 
-// The board: the numbered cubes in play, their creation at the spawn points and firing, the
-// restored board of a save, the score, the merging of equal pairs and the refills that fire new
-// cubes whenever the board runs out of pairs.
+// The board: its cubes in play (BoardCubes), their creation at the spawn points, firing and the
+// refills that fire new cubes whenever the board runs out of pairs (BoardRefill), the restored
+// board of a save, the score and the merging of equal pairs.
 class Level : public engine::Behaviour {
 public:
     // Set in the template.
@@ -29,12 +30,13 @@ public:
     float powerFactor = 2.0f;                          // scale of a merged cube's random jump
     std::vector<engine::Ref<Cube3D>> installedCubes;   // placed in the template in advance
 
+    const BoardCubes& board() const { return _board; }
     // Every cube in play, in order of addition.
-    const std::vector<engine::Ref<Cube3D>>& cubes() const { return _cubes; }
-    const engine::Ref<SpawnPoint>& currentSpawnPoint() const { return _currentSpawnPoint; }
-    int cubeLastNumber() const { return _cubeLastNumber; }  // of the last cube made at a spawn point
+    const std::vector<engine::Ref<Cube3D>>& cubes() const { return _board.all(); }
+    const engine::Ref<SpawnPoint>& currentSpawnPoint() const { return _refill.currentSpawnPoint(); }
+    int cubeLastNumber() const { return _refill.cubeLastNumber(); }  // of the last cube made at a spawn point
     const engine::Ref<Cube3D>& cubeNew() const { return _cubeNew; }
-    bool isAddingCubes() const { return _isAddingCubes; }  // a refill is running
+    bool isAddingCubes() const { return _refill.isAddingCubes(); }  // a refill is running
     bool IsTutorial() const { return _isTutorial; }
     // Marks the board as the tutorial's: its refills then follow the script while it scripts.
     void SetTutorial(RefillScript& script);
@@ -53,6 +55,8 @@ public:
     // Makes and fires one cube; 0 lets the spawn lists choose its number.
     void AddOneCube(int number);
     void AddCube(Cube3D* cube);
+    // A cube of `number` from the template, as a child of the level; not yet in play.
+    Cube3D& MakeCube(int number);
 
     void OnMergerCubesHandler(Cube3D* cube1, Cube3D* cube2);
     // The nearest idle, uncleared cube of `number`, within 1000 units; none if there is none.
@@ -72,40 +76,19 @@ public:
 private:
     void SetupCubeSetConfig();
     void ClearCubes(bool clearAll);
-    void SetSpawnPoint();
-    void CreateCube(int number);
-    void FireCube();
-    int GetRandomCube() const;
-    std::vector<int> GetCubeNumbers() const;
-    Cube3D& MakeCube(int number);
-    void RemoveCube(Cube3D* cube);
 
     // Once the game is not paused: works out the merge's outcome and applies all of it here.
     engine::Routine MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2);
     Cube3D& AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion);
     // Cheers a merge and shows "WOW!" over it, unless the last one is still showing: they never stack.
     void CreateAdditionalMergeEffect(engine::Vector3 position);
-    engine::Routine CheckPairs();
-    bool RefillDue() const;
-    engine::Routine Refill();
-    // `count` cubes, `delayAddCubes` apart, numbered by `nextNumber`.
-    engine::Routine FireCubes(int count, std::function<int()> nextNumber);
-    engine::Routine AddCubesSlowly(int amount, float delay);
 
     int _score = 0;
-    std::vector<engine::Ref<Cube3D>> _cubes;
-    engine::Ref<SpawnPoint> _currentSpawnPoint;
-    int _cubeLastNumber = 0;
+    BoardCubes _board;
+    BoardRefill _refill{*this};
     engine::Ref<Cube3D> _cubeNew;
-    bool _isAddingCubes = false;
     bool _isTutorial = false;
-    // None on a saved board.
-    engine::Ref<RefillScript> _refillScript;
-    engine::RoutineHandle _checkPairsRoutine;
-    engine::RoutineHandle _addCubesSlowlyRoutine;
-    std::vector<engine::Ref<SpawnPoint>> tempSpawnPoints;  // not yet used in this cycle
     float additionalMergeEffectEnds = 0.0f;  // game time at which the "WOW!" on show has sunk away
-    int index = 0;
 };
 
 }  // namespace Korvane

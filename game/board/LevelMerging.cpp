@@ -15,8 +15,6 @@
 #include "game/board/Level.h"
 #include "game/board/MergeOutcome.h"
 #include "game/board/NumbersSpawner.h"
-#include "game/board/QueueEmissionCubes.h"
-#include "game/board/RefillScript.h"
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubePresets.h"
 #include "game/economy/CubeCollapsedWindow.h"
@@ -32,18 +30,10 @@
 namespace Korvane {
 namespace {
 
-constexpr float kPairCheckPeriod = 2.0f;
-// Targets further than this are not jumped at.
-constexpr float kJumpReach = 1000.0f;
-// The slow adding's stand-in for the designed delay between two _cubes.
-constexpr float kDefaultAddDelay = 0.15f;
-
 // The score stops at the largest int instead of wrapping.
 int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
 }
-
-bool Paused() { return GameStateHolder::GameState() == TypeGameState::Pause; }
 
 }  // namespace
 
@@ -53,7 +43,7 @@ void Level::OnMergerCubesHandler(Cube3D* cube1, Cube3D* cube2) {
 }
 
 engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D> cube2) {
-    while (Paused()) co_await engine::NextFrame();
+    while (GameStateHolder::Paused()) co_await engine::NextFrame();
     if (!cube1 || !cube2) co_return;
 
     Statistics& statistics = Data::Inventory->Statistics;
@@ -83,8 +73,8 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     if (outcome.opensRecordWindow) Controllers::CubeCollapsedWindow->OnShow(outcome.newNumber);
     Controllers::Rewards->TryGetReward(cube1.get());
 
-    RemoveCube(cube1.get());
-    RemoveCube(cube2.get());
+    _board.Remove(cube1.get());
+    _board.Remove(cube2.get());
     cube1->Die(true);
     cube2->Die(false);
     Controllers::Events->ChangedField.Invoke();
@@ -112,21 +102,6 @@ Cube3D& Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine
     }
     if (settings.IsVibra) engine::Haptics::Instance().MediumImpact();
     return cube;
-}
-
-Cube3D* Level::GetNearestCubeByNumber(engine::Vector3 pos, int number) const {
-    Cube3D* nearest = nullptr;
-    float nearestDistance = kJumpReach;
-    for (const auto& candidate : _cubes) {
-        Cube3D* cube = candidate.get();
-        if (!cube || cube->state != Cube3D::TypeState::Idle || cube->clearing || cube->number != number) continue;
-        const float distance = glm::distance(pos, cube->transform().position());
-        if (distance < nearestDistance) {
-            nearest = cube;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
 }
 
 engine::Vector3 Level::GetJumpForceToTarget(const Cube3D& fromCube, const Cube3D& toCube) const {
@@ -157,84 +132,6 @@ void Level::CreateAdditionalMergeEffect(engine::Vector3 position) {
         engine::Tweens::Scale(*effectTransform, 0.0f, kSink);
     });
     scene.Destroy(effect, kLifeTime);
-}
-
-bool Level::AreTherePairs() const {
-    if (static_cast<int>(_cubes.size()) < Data::GameSettings->minCountOfCubesOnField) return false;
-    return HasEqualPair();
-}
-
-bool Level::HasEqualPair() const {
-    for (std::size_t i = 0; i < _cubes.size(); ++i) {
-        for (std::size_t j = i + 1; j < _cubes.size(); ++j) {
-            if (_cubes[i] && _cubes[j] && _cubes[i]->number == _cubes[j]->number) return true;
-        }
-    }
-    return false;
-}
-
-engine::Routine Level::CheckPairs() {
-    co_await engine::Wait{kPairCheckPeriod};
-    for (;;) {
-        while (Paused()) co_await engine::NextFrame();
-        if (!_isAddingCubes && RefillDue()) co_await Refill();
-        co_await engine::Wait{kPairCheckPeriod};
-    }
-}
-
-// A scripted board waits for its script and for its last pair to be merged, so the player does
-// each step's merging.
-bool Level::RefillDue() const {
-    const RefillScript* script = _refillScript.get();
-    if (script && script->IsScripting()) return script->MayRefill() && !HasEqualPair();
-    return !AreTherePairs();
-}
-
-// The count is taken once, before the first cube; a pause does not stop a refill that has begun.
-engine::Routine Level::Refill() {
-    _isAddingCubes = true;
-    RefillScript* script = _refillScript.get();
-    if (script && script->IsScripting()) script->NextStep();  // past its last step it stops scripting
-    if (script && script->IsScripting()) {
-        co_await FireCubes(script->GetCountNumbersStep(), [script] { return script->GetNextNumberCube(); });
-    } else if (Data::GameSettings->UseCustomQueue) {
-        QueueEmissionCubes* queue = Data::QueueEmissionCubes.get();
-        co_await FireCubes(queue->GetCountNumbers(), [queue] { return queue->GetNextNumberCube(); });
-    } else {
-        co_await FireCubes(Data::GameSettings->numberOfCubesToAdd, [] { return 0; });
-    }
-    _isAddingCubes = false;
-}
-
-engine::Routine Level::FireCubes(int count, std::function<int()> nextNumber) {
-    // The debug batch runs on another owner, which may outlive this level.
-    const engine::Ref<Level> self = this;
-    for (int i = 0; i < count; ++i) {
-        co_await engine::Wait{Data::GameSettings->delayAddCubes};
-        if (!self) co_return;
-        AddOneCube(nextNumber());
-    }
-}
-
-engine::Routine Level::AddCubes() {
-    co_await FireCubes(Data::GameSettings->numberOfCubesToAdd, [] { return 0; });
-}
-
-void Level::AddCubes(int amount, [[maybe_unused]] bool first) {
-    _addCubesSlowlyRoutine = StartRoutine(AddCubesSlowly(amount, kDefaultAddDelay));
-}
-
-engine::Routine Level::AddCubesSlowly(int amount, float delay) {
-    co_await engine::NextFrame();
-    if (delay == kDefaultAddDelay) delay = Data::GameSettings->delayAddCubes;
-    if (_isAddingCubes) co_return;
-    _isAddingCubes = true;
-    for (int i = 0; i < amount; ++i) {
-        co_await engine::Wait{delay};
-        while (Paused()) co_await engine::NextFrame();
-        AddOneCube(0);
-    }
-    _isAddingCubes = false;
 }
 
 }  // namespace Korvane

@@ -18,6 +18,7 @@ public:
     // pause, so a pause inside a pause still returns to the state before the first one.
     static TypeGameState GameState();
     static void SetGameState(TypeGameState value);
+    static bool Paused() { return GameState() == TypeGameState::Pause; }
     // The registered holder, for asking it to pause or resume.
     static GameStateHolder& Current() { return *current; }
 
