@@ -30,4 +30,13 @@ inline constexpr float kWatchNearZ = -1.0f;
 inline constexpr float kWatchFarZ = 13.0f;
 inline constexpr float kWatchFloorY = -5.0f;
 
+// The box a caught cube is carried in: a cube's half-width inside the side walls and the far
+// wall, a margin off the near edge, from the floor to a ceiling.
+inline constexpr float kCubeHalfSize = 0.5f;  // of the unit cube template
+inline constexpr float kCarryNearMargin = 1.1f;
+inline constexpr float kCarryCeilingY = 4.0f;
+inline constexpr engine::Vector2 kCarryRangeX{-(kHalfWidth - kCubeHalfSize), kHalfWidth - kCubeHalfSize};
+inline constexpr engine::Vector2 kCarryRangeY{kFloorTopY, kCarryCeilingY};
+inline constexpr engine::Vector2 kCarryRangeZ{kNearZ + kCarryNearMargin, kFarZ - kCubeHalfSize};
+
 }  // namespace Korvane::BoardLayout

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/JumpForceSettings.h"
 
 namespace Korvane {
@@ -55,9 +56,10 @@ public:
     float catchedMoveYSpeed = 2.0f;
     float catchedMoveXZSpeed = 12.0f;
     engine::Vector3 catchedCubePosOffset{0.0f, 0.0f, -1.0f};
-    engine::Vector2 cubePosXOffsetRange{-2.35f, 2.35f};
-    engine::Vector2 cubePosYOffsetRange{0.0f, 4.0f};
-    engine::Vector2 cubePosZOffsetRange{1.1f, 10.5f};
+    // The carry box comes from the board's geometry; an asset may still set its own.
+    engine::Vector2 cubePosXOffsetRange = BoardLayout::kCarryRangeX;
+    engine::Vector2 cubePosYOffsetRange = BoardLayout::kCarryRangeY;
+    engine::Vector2 cubePosZOffsetRange = BoardLayout::kCarryRangeZ;
     std::vector<const engine::Prefab*> mergeEffectTemplates;
     std::vector<const engine::Prefab*> boxOpenEffectTemplates;
     bool useAdditionalMergeEffect = true;
