@@ -125,8 +125,14 @@ void PandorasBox::SetLootInBox() {
     }
 }
 
+// Each loot cube starts a step above the one before: cubes born inside each other would be thrown
+// off the board as the physics parts them.
 void PandorasBox::CreateLoot(const DropCube& dropCube) {
-    for (int number : loots) dropCube(number, transform().position());
+    engine::Vector3 at = transform().position();
+    for (int number : loots) {
+        dropCube(number, at);
+        at.y += Data::GameSettings->pandorasBoxLootSpacing;
+    }
 }
 
 void PandorasBox::Die() { gameObject().scene().Destroy(gameObject()); }

@@ -142,6 +142,7 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "pandorasBoxShowCoins", settings.pandorasBoxShowCoins);
     Read(json, "pandorasBoxPrice", settings.pandorasBoxPrice);
     Read(json, "pandorasBoxRespawnDelay", settings.pandorasBoxRespawnDelay);
+    Read(json, "pandorasBoxLootSpacing", settings.pandorasBoxLootSpacing);
 }
 
 }  // namespace Korvane

@@ -70,6 +70,7 @@ public:
     int pandorasBoxShowCoins = 200;
     int pandorasBoxPrice = 6000;
     float pandorasBoxRespawnDelay = 6.0f;
+    float pandorasBoxLootSpacing = 2.0f;  // height between loot cubes, more than a cube and its scatter
 
     // No "Music" key stored yet: nothing has ever been saved on this device.
     bool IsFirstStart() const;

@@ -153,6 +153,16 @@ TEST_P(BoxLoot, IsTwoOrThreePowersOfTwoThatMergeWithTheBoard) {
     EXPECT_EQ(seen, c.numbers);
 }
 
+TEST_F(BoxOfSurprises, LootCubesFallOneAboveAnotherNeverInsideEachOther) {
+    box->loots = {64, 32, 64};
+    std::vector<engine::Vector3> drops;
+    box->CreateLoot([&](int, engine::Vector3 at) { drops.push_back(at); });
+    ASSERT_EQ(drops.size(), 3u);
+    const float spacing = Data::GameSettings->pandorasBoxLootSpacing;
+    EXPECT_GT(spacing, 1.0f);
+    for (std::size_t i = 1; i < drops.size(); ++i) EXPECT_FLOAT_EQ(drops[i].y - drops[i - 1].y, spacing);
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, BoxLoot,
                          ::testing::Values(LootCase{4, {2}}, LootCase{16, {2, 4}},
                                            LootCase{2048, {16, 32, 64, 128, 256, 512}}));
