@@ -13,11 +13,7 @@
 namespace Korvane {
 namespace {
 
-constexpr float kSpread = 150.0f;
-constexpr float kLift = 200.0f;
-constexpr float kSpin = 60.0f;
-constexpr float kPieceEndScale = 0.03f;
-constexpr float kDestroyMargin = 0.2f;
+constexpr float kDestroyMargin = 0.2f;  // the object outlives its shrinking pieces by this much
 
 // What is left of a speed after `seconds` of drag applied step by step.
 float Kept(float drag, float seconds) {
@@ -41,16 +37,16 @@ void CollapsingCube::Kick() {
     motions_.clear();
     for (const auto& piece : pieceCube) {
         // Drawn one by one: the order of the draws is part of a seeded run.
-        const float fx = engine::Random::Range(-kSpread, kSpread);
-        const float fz = engine::Random::Range(-kSpread, kSpread);
-        const float tx = engine::Random::Range(-kSpin, kSpin);
-        const float ty = engine::Random::Range(-kSpin, kSpin);
-        const float tz = engine::Random::Range(-kSpin, kSpin);
+        const float fx = engine::Random::Range(-kickSpread, kickSpread);
+        const float fz = engine::Random::Range(-kickSpread, kickSpread);
+        const float tx = engine::Random::Range(-kickTorque, kickTorque);
+        const float ty = engine::Random::Range(-kickTorque, kickTorque);
+        const float tz = engine::Random::Range(-kickTorque, kickTorque);
         const float size = piece->transform().lossyScale().x;
         const float inertia = pieceMass * size * size / 6.0f;
         engine::Vector3 spin = engine::Vector3{tx, ty, tz} * (step / inertia);
         if (const float speed = glm::length(spin); speed > pieceMaxSpin) spin *= pieceMaxSpin / speed;
-        motions_.push_back({engine::Vector3{fx, kLift, fz} * (step / pieceMass), spin});
+        motions_.push_back({engine::Vector3{fx, kickLift, fz} * (step / pieceMass), spin});
     }
 }
 
@@ -75,7 +71,7 @@ void CollapsingCube::Update() {
 engine::Routine CollapsingCube::Collapse() {
     Kick();
     co_await engine::Wait{0.01f};
-    for (const auto& piece : pieceCube) engine::Tweens::Scale(piece->transform(), kPieceEndScale, delayDestroy);
+    for (const auto& piece : pieceCube) engine::Tweens::Scale(piece->transform(), pieceEndScale, delayDestroy);
     engine::Scene::Current().Destroy(gameObject(), delayDestroy + kDestroyMargin);
 }
 

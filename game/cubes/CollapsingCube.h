@@ -25,6 +25,11 @@ public:
     float pieceDrag = 2.0f;
     float pieceAngularDrag = 1.0f;
     float pieceMaxSpin = 7.0f;  // radians per second
+    // The kick's force: sideways up to kickSpread each way, kickLift up; torque up to kickTorque.
+    float kickSpread = 150.0f;
+    float kickLift = 200.0f;
+    float kickTorque = 60.0f;
+    float pieceEndScale = 0.03f;  // what the pieces shrink to before they vanish
     std::vector<engine::Ref<engine::MeshRenderer>> pieceCube;
 
     void SetMaterial(std::shared_ptr<engine::Material> mat);
