@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
-#include "game/shared/GameSettings.h"
+#include "game/shared/UserSettings.h"
 
 namespace Pellimor {
 
@@ -29,7 +29,7 @@ void AudioController::PlayCubeHit(std::string_view soundNames, TypeAudioSource t
 }
 
 void AudioController::PlayOn(std::string_view soundNames, TypeAudioSource typeAudioSource, bool interrupt) {
-    if (!Korvane::Data::GameSettings->IsSounds) return;
+    if (!Korvane::Data::UserSettings.IsSounds) return;
     const SoundData* entry = Entry(soundNames);
     engine::AudioSource* source = GetAudioSource(typeAudioSource);
     if (entry == nullptr || source == nullptr) return;

@@ -105,7 +105,7 @@ engine::Routine BoardRefill::Refill() {
     if (script && script->IsScripting()) script->NextStep();  // past its last step it stops scripting
     if (script && script->IsScripting()) {
         co_await FireCubes(script->GetCountNumbersStep(), [script] { return script->GetNextNumberCube(); });
-    } else if (Data::GameSettings->UseCustomQueue) {
+    } else if (Data::UserSettings.UseCustomQueue) {
         QueueEmissionCubes* queue = Data::QueueEmissionCubes.get();
         co_await FireCubes(queue->GetCountNumbers(), [queue] { return queue->GetNextNumberCube(); });
     } else {

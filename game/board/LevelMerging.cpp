@@ -48,7 +48,8 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
 
     Statistics& statistics = Data::Inventory->Statistics;
     const MergeOutcome outcome = MergeOutcome::Of(cube1->number, Controllers::Multiplier->Multiplier(),
-                                                  *Data::CubePresets, statistics, *Data::GameSettings);
+                                                  *Data::CubePresets, statistics, *Data::GameSettings,
+                                                  Data::Session.isNewRecord);
     const engine::Vector3 p1 = cube1->transform().position();
     const engine::Vector3 p2 = cube2->transform().position();
     Cube3D& merged = AddJumpingCubeByNumber(outcome.newNumber, (p1 + p2) * 0.5f, cube1->transform().rotation());
@@ -64,7 +65,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
     if (outcome.isRecord) {
         if (outcome.celebratesRecord) {
             Controllers::Audio->Play(Pellimor::SoundNames::next_number_achived);
-            Data::GameSettings->isNewRecord = true;
+            Data::Session.isNewRecord = true;
         }
         statistics.NewRecordBreakingCube(outcome.newNumber);
         AnalyticsController::Instance->ReportCubeCompleted(outcome.newNumber);
@@ -100,7 +101,7 @@ Cube3D& Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine
     if (settings.useAdditionalMergeEffect && Controllers::Multiplier->Multiplier() > 2) {
         CreateAdditionalMergeEffect(newPos);
     }
-    if (settings.IsVibra) engine::Haptics::Instance().MediumImpact();
+    if (Data::UserSettings.IsVibra) engine::Haptics::Instance().MediumImpact();
     return cube;
 }
 

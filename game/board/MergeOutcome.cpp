@@ -17,7 +17,7 @@ constexpr int kRecordWindowMargin = 3;
 }  // namespace
 
 MergeOutcome MergeOutcome::Of(int number, int multiplier, const CubePresets& presets, const Statistics& statistics,
-                              const GameSettings& settings) {
+                              const GameSettings& settings, bool recordPending) {
     MergeOutcome outcome;
     outcome.newNumber = presets.GetMergeIntoByNumber(number);
     const std::int64_t value = std::int64_t{number} * multiplier;
@@ -28,7 +28,7 @@ MergeOutcome MergeOutcome::Of(int number, int multiplier, const CubePresets& pre
     const int record = outcome.isRecord ? outcome.newNumber : statistics.RecordBreakingCube();
     const bool windowWorthy = bigEnough && outcome.newNumber >= settings.minCubeForRecordWindow;
     outcome.opensRecordWindow = windowWorthy && record - kRecordWindowMargin < outcome.newNumber &&
-                                (settings.isNewRecord || outcome.celebratesRecord);
+                                (recordPending || outcome.celebratesRecord);
     return outcome;
 }
 

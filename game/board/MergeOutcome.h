@@ -19,8 +19,9 @@ struct MergeOutcome {
     // The record window opens for the new cube.
     bool opensRecordWindow = false;
 
+    // `recordPending`: an earlier merge made a record whose window has not opened yet.
     static MergeOutcome Of(int number, int multiplier, const CubePresets& presets, const Statistics& statistics,
-                           const GameSettings& settings);
+                           const GameSettings& settings, bool recordPending);
 };
 
 }  // namespace Korvane

@@ -5,7 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Data.h"
-#include "game/shared/GameSettings.h"
+#include "game/shared/UserSettings.h"
 
 namespace Korvane {
 
@@ -34,7 +34,7 @@ void QueueEmissionCubes::Load() {
 
 void QueueEmissionCubes::ResetData() {
     if (engine::Prefs::HasKey(Constants::KeyCurrentIndexQueue)) engine::Prefs::DeleteKey(Constants::KeyCurrentIndexQueue);
-    Data::GameSettings->UseCustomQueue = true;
+    Data::UserSettings.UseCustomQueue = true;
     currentQueue.clear();
     currentIndex = -1;
 }
@@ -55,7 +55,7 @@ void QueueEmissionCubes::InitQueue() {
 }
 
 void QueueEmissionCubes::SwitchOffWhenAtLastPool() const {
-    if (currentIndex >= static_cast<int>(customQueue.size()) - 1) Data::GameSettings->UseCustomQueue = false;
+    if (currentIndex >= static_cast<int>(customQueue.size()) - 1) Data::UserSettings.UseCustomQueue = false;
 }
 
 void from_json(const nlohmann::json& json, QueueEmissionCubes& queue) {

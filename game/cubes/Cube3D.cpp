@@ -116,18 +116,18 @@ bool Cube3D::Catch() {
     state = TypeState::Catched;
     carriedByPlayer = true;
     // The alternative carrying steers the body by its velocity, so it stays dynamic.
-    if (Data::GameSettings->alternativePhysics) {
+    if (Data::Session.AlternativePhysics(*Data::GameSettings)) {
         rb->SetUseGravity(false);
     } else {
         SetKinematic(true);
     }
-    if (Data::GameSettings->IsVibra) engine::Haptics::Instance().LightImpact();
+    if (Data::UserSettings.IsVibra) engine::Haptics::Instance().LightImpact();
     return true;
 }
 
 void Cube3D::Release(float downForce) {
     state = TypeState::Idle;
-    if (Data::GameSettings->alternativePhysics) {
+    if (Data::Session.AlternativePhysics(*Data::GameSettings)) {
         rb->SetUseGravity(true);
     } else {
         SetKinematic(false);

@@ -54,7 +54,7 @@ void CubesMovementSystem::FixedUpdate() {
     Cube3D* cube = catchedCube.get();
     if (!cube) return;
     const engine::Vector3 point = PointUnderFinger();
-    if (Data::GameSettings->alternativePhysics) {
+    if (Data::Session.AlternativePhysics(*Data::GameSettings)) {
         Steer(*cube, point);
     } else {
         Carry(*cube, point);
@@ -76,7 +76,7 @@ void CubesMovementSystem::Carry(Cube3D& cube, engine::Vector3 point) const {
     const engine::Vector3 target = point + settings.catchedCubePosOffset + engine::Vector3{0.0f, settings.movingPosY, 0.0f};
     const engine::Vector3 current = cube.transform().position();
     const float x = engine::Lerp(current.x, target.x, settings.catchedMoveXZSpeed * step);
-    const float y = engine::Lerp(current.y, target.y, settings.catchedMoveYSpeed * step);
+    const float y = engine::Lerp(current.y, target.y, Data::Session.CatchedMoveYSpeed(settings) * step);
     const float z = engine::Lerp(current.z, target.z, settings.catchedMoveXZSpeed * step);
     cube.MovePosition({ClampTo(x, settings.cubePosXOffsetRange), ClampTo(y, settings.cubePosYOffsetRange),
                        ClampTo(z, settings.cubePosZOffsetRange)});

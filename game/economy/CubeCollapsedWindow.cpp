@@ -51,8 +51,8 @@ void CubeCollapsedWindow::OnShow(int cubeNumber) {
     canvasForeground->SetBlocksRaycasts(false);
     DOKill();
     GameStateHolder::Current().Pause(true);
-    Data::GameSettings->SetRewardForBigCube(cubeNumber);
-    Data::Inventory->KeepPendingReward(Data::GameSettings->RewardForBigCube);
+    Data::Session.SetRewardForBigCube(cubeNumber, *Data::GameSettings);
+    Data::Inventory->KeepPendingReward(Data::Session.RewardForBigCube);
     ratingText->SetText(std::to_string(Data::CubePresets->GetRatingByNumber(cubeNumber)) + "%");
     uiCubeCollapsedWindow->SetActive(true);
     Controllers::RewardCreating->SetRecordCube(cubeNumber);
@@ -96,7 +96,7 @@ void CubeCollapsedWindow::OnRewardClick() {
     // The coins fly from the button to the coin counter, which adds them when they land; until
     // then the reward stays pending.
     const engine::Vector2 from = rewardButton->GetComponent<engine::RectTransform>()->screenRect().center();
-    Controllers::Events->CreateUICoins.Invoke(Data::GameSettings->RewardForBigCube, from);
+    Controllers::Events->CreateUICoins.Invoke(Data::Session.RewardForBigCube, from);
 }
 
 void CubeCollapsedWindow::OnSkipClick() {

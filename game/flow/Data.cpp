@@ -48,9 +48,10 @@ void Data::Awake() {
 
     LoadAssets();
     CubePresets->SetupAmountSteps();
-    GameSettings->Load();
+    UserSettings.Load();
+    Session = {};
     // Damaged preferences are no first start: the player has played here before.
-    IsFirstStart = GameSettings->IsFirstStart() && !engine::Prefs::OpenedDamaged();
+    IsFirstStart = Korvane::UserSettings::IsFirstStart() && !engine::Prefs::OpenedDamaged();
     engine::Log::Info(std::string("IsFirstStart = ") + (IsFirstStart ? "True" : "False"));
 }
 

@@ -21,9 +21,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Korvane {
+namespace {
+
+// The second debug button's lift, fast enough to tell from the tuned one at a glance.
+constexpr float kFastLiftSpeed = 7.5f;
+
+}  // namespace
 
 void GameController::Awake() {
     engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
@@ -96,8 +103,8 @@ void GameController::ResetGame() {
     Tutorial::instance->Reset();
     Data::Inventory->ResetData();
     Data::QueueEmissionCubes->ResetData();
-    Data::GameSettings->ResetData();
-    Data::GameSettings->IsTutorial = true;
+    Data::UserSettings.ResetData();
+    Data::UserSettings.IsTutorial = true;
     if (Controllers::MosaicController) Controllers::MosaicController->ResetProgress();
     // The wiped board and the wiped values reach the disk together, so a crash cannot bring
     // back the one without the other.
@@ -109,11 +116,11 @@ void GameController::ResetGame() {
     engine::Prefs::Save();
 }
 
-void GameController::Button1() { UseKinematicCarry(2.0f); }
+void GameController::Button1() { UseKinematicCarry(std::nullopt); }
 
-void GameController::Button2() { UseKinematicCarry(7.5f); }
+void GameController::Button2() { UseKinematicCarry(kFastLiftSpeed); }
 
-void GameController::Button3() { Data::GameSettings->alternativePhysics = true; }
+void GameController::Button3() { Data::Session.alternativePhysics = true; }
 
 void GameController::ButtonAddCubes() { StartRoutine(Controllers::Level->AddCubes()); }
 
@@ -131,12 +138,9 @@ void GameController::OnApplicationQuit() {
     AnalyticsController::Instance->ReportSessionStatistics(PlaySeconds());
 }
 
-void GameController::UseKinematicCarry(float liftSpeed) {
-    GameSettings& settings = *Data::GameSettings;
-    settings.alternativePhysics = false;
-    settings.movingPosY = 3.5f;
-    settings.catchedMoveYSpeed = liftSpeed;
-    settings.catchedMoveXZSpeed = 12.0f;
+void GameController::UseKinematicCarry(std::optional<float> liftSpeed) {
+    Data::Session.alternativePhysics = false;
+    Data::Session.catchedMoveYSpeed = liftSpeed;
 }
 
 int GameController::PlaySeconds() const { return static_cast<int>(engine::Time::time() - gameStartTime); }
@@ -155,7 +159,7 @@ void GameController::SaveProgress() {
     if (statistics.RecordBreakingCube() < Data::GameSettings->minCubeForRecord) return;
 
     engine::Log::Info("Saving game");
-    Data::GameSettings->Save();
+    Data::UserSettings.Save();
     Data::Inventory->Save();
     Data::QueueEmissionCubes->Save();
     // The board and the values beside it are one save: a crash keeps both old or both new.

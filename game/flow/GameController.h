@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -26,8 +27,9 @@ public:
     void Pause(bool value) override;
     void ResetGame();
 
-    // Debug controls: they tune the carried cube's movement in memory only. The first two carry
-    // it kinematically, lifting it slowly or fast; the third steers it by its physics instead.
+    // Debug controls: they change how this session carries a caught cube, never the tuning. The
+    // first two carry it kinematically, lifting it at the tuned speed or fast; the third steers it
+    // by its physics instead.
     void Button1();
     void Button2();
     void Button3();
@@ -42,8 +44,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    // Carries the held cube kinematically, rising at `liftSpeed`.
-    void UseKinematicCarry(float liftSpeed);
+    // Carries the held cube kinematically, rising at `liftSpeed` (none: the tuned speed).
+    void UseKinematicCarry(std::optional<float> liftSpeed);
     // Seconds since Initiation, truncated.
     int PlaySeconds() const;
     void SaveState();

@@ -3,6 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/shared/SessionState.h"
+#include "game/shared/UserSettings.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +28,12 @@ public:
     static inline engine::Ref<engine::Camera> Camera;
     // Parent of transient objects.
     static inline engine::Ref<engine::Transform> Runtime;
-    static inline std::shared_ptr<Korvane::GameSettings> GameSettings;
+    // The tuning, read-only once loaded.
+    static inline std::shared_ptr<const Korvane::GameSettings> GameSettings;
+    // The player's settings, read from the preferences when the scene wakes.
+    static inline Korvane::UserSettings UserSettings;
+    // What this run has changed; afresh with each scene.
+    static inline SessionState Session;
     static inline std::shared_ptr<Korvane::PlayerState> PlayerState;
     static inline std::shared_ptr<Korvane::CubePresets> CubePresets;
     static inline std::shared_ptr<Korvane::QueueEmissionCubes> QueueEmissionCubes;

@@ -13,23 +13,17 @@ namespace Korvane {
 
 class CollapsingCube;
 
-// The tuning asset: designer constants of the board, the physics and the rewards, plus the six
-// user settings that live in the preferences store. Effect templates are named in the asset and
-// resolved through the template registry when it loads.
+// The tuning asset: designer constants of the board, the physics and the rewards, read-only once
+// loaded. The player's stored settings are UserSettings, what a run changes is SessionState.
+// Effect templates are named in the asset and resolved through the template registry when it loads.
 class GameSettings {
 public:
     static constexpr std::string_view kResourceType = "GameSettings";
 
-    bool IsMusic = true;
-    bool IsSounds = true;
-    bool IsVibra = true;
     bool IsReportAnalytics = true;
-    bool IsTutorial = true;
-    bool UseCustomQueue = true;
     int maxCoinsMultiplier = 20;
     int minRewardForBigCube = 50;
     int maxRewardForBigCube = 100;
-    int RewardForBigCube = 0;
     int minCubeForRecord = 10;
     // The record window opens only for records this big (and at least minCubeForRecord), so the
     // small records of the first minutes do not keep stopping the board.
@@ -49,9 +43,9 @@ public:
     RandomJumpSettings coinJump;
     float gravityBoosterForCubes = 45.0f;
     float maxVelocityY = 8.0f;
+    // The carry a run starts with; the debug buttons may change it for the session.
     bool alternativePhysics = false;
     float speedMove = 14.0f;
-    bool IsRateUsWasMade = false;
     float movingPosY = 3.5f;
     float catchedMoveYSpeed = 2.0f;
     float catchedMoveXZSpeed = 12.0f;
@@ -66,20 +60,10 @@ public:
     std::vector<const engine::Prefab*> additionalMergeEffect;
     bool UseCollapsingCube = true;
     engine::Template<CollapsingCube> collapsingCubeTemplate;
-    bool isNewRecord = false;
     int pandorasBoxShowCoins = 200;
     int pandorasBoxPrice = 6000;
     float pandorasBoxRespawnDelay = 6.0f;
     float pandorasBoxLootSpacing = 2.0f;  // height between loot cubes, more than a cube and its scatter
-
-    // No "Music" key stored yet: nothing has ever been saved on this device.
-    bool IsFirstStart() const;
-    void Load();
-    void Save() const;
-    // Forgets the stored settings except the queue switch; the ones in memory stay as they are.
-    void ResetData();
-    // The coins the record window offers for a cube of `numberCube`.
-    void SetRewardForBigCube(int numberCube);
 
     // Each draws one of its list; the list must not be empty.
     const engine::Prefab& GetMergeEffectTemplate() const;

@@ -9,7 +9,7 @@
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
-#include "game/shared/GameSettings.h"
+#include "game/shared/UserSettings.h"
 #include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
@@ -21,7 +21,7 @@ constexpr float kTouchGuardSeconds = 0.5f;
 bool Flip(bool& setting, bool firstActivation) {
     if (!firstActivation) {
         setting = !setting;
-        Data::GameSettings->Save();
+        Data::UserSettings.Save();
         engine::Prefs::Save();
     }
     return setting;
@@ -38,7 +38,7 @@ void SettingsPanel::Start() {
 }
 
 void SettingsPanel::MusicButton(bool firstActivation) {
-    const bool on = Flip(Data::GameSettings->IsMusic, firstActivation);
+    const bool on = Flip(Data::UserSettings.IsMusic, firstActivation);
     imageMusic->SetEnabled(on);
     if (on) {
         Controllers::Audio->Play(Pellimor::SoundNames::background_music);
@@ -48,11 +48,11 @@ void SettingsPanel::MusicButton(bool firstActivation) {
 }
 
 void SettingsPanel::SoundsButton(bool firstActivation) {
-    imageSounds->SetEnabled(Flip(Data::GameSettings->IsSounds, firstActivation));
+    imageSounds->SetEnabled(Flip(Data::UserSettings.IsSounds, firstActivation));
 }
 
 void SettingsPanel::VibraButton(bool firstActivation) {
-    imageVibra->SetEnabled(Flip(Data::GameSettings->IsVibra, firstActivation));
+    imageVibra->SetEnabled(Flip(Data::UserSettings.IsVibra, firstActivation));
 }
 
 void SettingsPanel::Switch() {

@@ -12,6 +12,7 @@
 #include "game/economy/Inventory.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         engine::Prefs::OpenInMemory();
         engine::Prefs::SetInt("CountSessions", 6);
-        Data::GameSettings = std::make_shared<GameSettings>();
+        testsupport::InstallTuning();
         Data::Inventory = std::make_shared<Inventory>();
         Data::Inventory->Load();
     }
@@ -58,7 +59,7 @@ TEST_F(AnalyticsControllerTest, EachReportSendsItsEventWithItsParametersInOrder)
 }
 
 TEST_F(AnalyticsControllerTest, NothingIsSentWhileReportingIsOff) {
-    Data::GameSettings->IsReportAnalytics = false;
+    testsupport::Tuning().IsReportAnalytics = false;
 
     controller.ReportCubeCompleted(16);
     AnalyticsController::Report("level_start", {{"level", 1}});

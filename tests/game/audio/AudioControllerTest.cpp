@@ -14,6 +14,7 @@
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/Tuning.h"
 
 namespace Pellimor {
 namespace {
@@ -28,7 +29,7 @@ Clip Seconds(const std::string& name, float seconds) {
 class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
-        Korvane::Data::GameSettings = std::make_shared<Korvane::GameSettings>();
+        testsupport::InstallTuning();
         scene.GetService<engine::AudioSystem>().UseBackend(std::make_unique<engine::SilentAudioBackend>());
         audio.soundTable = std::make_shared<SoundTable>();
         audio.soundTable->m_dataArray = {
@@ -73,7 +74,7 @@ TEST_F(AudioControllerTest, PlaysTheNamedClipOnItsPoolAtItsVolume) {
 }
 
 TEST_F(AudioControllerTest, WithSoundsSwitchedOffNothingStarts) {
-    Korvane::Data::GameSettings->IsSounds = false;
+    Korvane::Data::UserSettings.IsSounds = false;
 
     audio.Play("background_music");
     audio.Play("open_menu", TypeAudioSource::UI);

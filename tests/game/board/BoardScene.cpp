@@ -42,6 +42,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/SilentSounds.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane::testing {
 namespace {
@@ -69,12 +70,12 @@ BoardScene::BoardScene()
     engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
     Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
     Data::CubePresets->SetupAmountSteps();
-    Data::GameSettings = std::make_shared<GameSettings>();
-    Data::GameSettings->mergeEffectTemplates = {&mergeEffect};
-    Data::GameSettings->additionalMergeEffect = {&emojiEffect};
-    Data::GameSettings->UseCollapsingCube = false;
-    Data::GameSettings->UseCustomQueue = false;
-    Data::GameSettings->minCubeForRecord = 1 << 20;  // no record window pausing the game unless a test asks
+    testsupport::InstallTuning();
+    testsupport::Tuning().mergeEffectTemplates = {&mergeEffect};
+    testsupport::Tuning().additionalMergeEffect = {&emojiEffect};
+    testsupport::Tuning().UseCollapsingCube = false;
+    Data::UserSettings.UseCustomQueue = false;
+    testsupport::Tuning().minCubeForRecord = 1 << 20;  // no record window pausing the game unless a test asks
     Data::Inventory = std::make_shared<Inventory>();
     Data::QueueEmissionCubes = std::make_shared<QueueEmissionCubes>();
 

@@ -19,6 +19,7 @@
 #include "game/shared/GameSettings.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/board/BoardScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
         {5, 4, 8, true, false},    // a record, but a small one
         {16, 8, 16, false, false}  // equal to the record
     };
-    Data::GameSettings->minCubeForRecord = 10;
+    testsupport::Tuning().minCubeForRecord = 10;
     engine::Prefs::SetInt("CountSessions", 6);
     statistics().Load();
     const auto& analytics = engine::Analytics::Install<engine::MemoryAnalytics>();
@@ -133,7 +134,7 @@ TEST_F(LevelMergingTest, ANewRecordIsKeptAndOnlyABigOneIsCelebrated) {
         EXPECT_EQ(WindowOpen(), c.celebrated);
         EXPECT_EQ(GameController::GameState(), c.celebrated ? TypeGameState::Pause : TypeGameState::Run);
         if (c.celebrated) {
-            EXPECT_EQ(Data::GameSettings->RewardForBigCube, 160);
+            EXPECT_EQ(Data::Session.RewardForBigCube, 160);
             window->CloseWindow();
         }
         Run(2.0);
@@ -236,9 +237,9 @@ TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     tutorial->isTutorial = true;
     level->SetTutorial(*tutorial);
     tutorial->listNumbersStep = {{{2, 4}}, {{8}}};
-    Data::GameSettings->UseCustomQueue = true;
+    Data::UserSettings.UseCustomQueue = true;
     Data::QueueEmissionCubes->customQueue = {{{16, 32}}};
-    Data::GameSettings->numberOfCubesToAdd = 3;
+    testsupport::Tuning().numberOfCubesToAdd = 3;
     auto lastFired = [this](std::size_t count) {
         const std::vector<int> numbers = Numbers();
         if (numbers.size() < count) return numbers;
@@ -257,7 +258,7 @@ TEST_F(LevelMergingTest, RefillsFireTheTutorialThenTheQueueThenTheSpawnLists) {
     Run(2.1);
     EXPECT_FALSE(tutorial->IsTutorial());
     EXPECT_EQ(lastFired(2), (std::vector<int>{16, 32}));
-    EXPECT_FALSE(Data::GameSettings->UseCustomQueue);
+    EXPECT_FALSE(Data::UserSettings.UseCustomQueue);
     EXPECT_EQ(FireNumber(), 5);
 
     Run(2.2);
@@ -277,8 +278,8 @@ TEST_F(LevelMergingTest, AFullBoardWithAPairIsNotRefilled) {
 }
 
 TEST_F(LevelMergingTest, APauseInTheMiddleOfARefillDoesNotStopIt) {
-    Data::GameSettings->numberOfCubesToAdd = 10;
-    Data::GameSettings->delayAddCubes = 0.1f;
+    testsupport::Tuning().numberOfCubesToAdd = 10;
+    testsupport::Tuning().delayAddCubes = 0.1f;
     level->Load();
     Run(2.0);
     for (int frame = 0; frame < 60 && FireNumber() == 0; ++frame) RunFrames(1);
@@ -295,7 +296,7 @@ TEST_F(LevelMergingTest, APauseInTheMiddleOfARefillDoesNotStopIt) {
 
 TEST_F(LevelMergingTest, TheFirstFiveCubesEverTakeAnEasyNumberFromTheBoard) {
     Place({{64, {0.0f, kAtRest, 8.0f}}, {4, {1.0f, kAtRest, 8.0f}}});
-    Data::GameSettings->numberOfCubesToAdd = 5;
+    testsupport::Tuning().numberOfCubesToAdd = 5;
     level->Load();
 
     Run(2.3);

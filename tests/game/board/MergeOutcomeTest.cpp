@@ -45,10 +45,9 @@ TEST(MergeOutcomeTest, TheOutcomeFollowsTheRecordAndTheMultiplier) {
         SCOPED_TRACE(c.number);
         Statistics statistics;
         statistics.NewRecordBreakingCube(c.record);
-        settings.isNewRecord = c.newRecordBefore;
         settings.minCubeForRecordWindow = c.windowFrom;
 
-        const MergeOutcome outcome = MergeOutcome::Of(c.number, c.multiplier, presets, statistics, settings);
+        const MergeOutcome outcome = MergeOutcome::Of(c.number, c.multiplier, presets, statistics, settings, c.newRecordBefore);
 
         EXPECT_EQ(outcome.value, c.value);
         EXPECT_EQ(outcome.isRecord, c.isRecord);

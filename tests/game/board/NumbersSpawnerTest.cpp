@@ -13,6 +13,7 @@
 #include "game/shared/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -22,8 +23,8 @@ constexpr float kStep = 0.05f;  // flight distance per frame
 class NumbersSpawnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Data::GameSettings = std::make_shared<GameSettings>();
-        Data::GameSettings->maxCoinsMultiplier = 30;
+        testsupport::InstallTuning();
+        testsupport::Tuning().maxCoinsMultiplier = 30;
         multiplier = &testing::MakeMultiplier(scene, poof);
         target = &scene.CreateObject("SliceCounter").transform();
         target->SetPosition({0.0f, 4.0f, 0.0f});

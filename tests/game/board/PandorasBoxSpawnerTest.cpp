@@ -15,6 +15,7 @@
 #include "game/shared/GameSettings.h"
 #include "game/scene/PandorasBoxBuilder.h"
 #include "tests/game/board/BoardScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -28,7 +29,7 @@ protected:
     BoxSpawner() {
         engine::Screen::SetSize(1080, 1920);
         engine::Input::SetBackend(&input);
-        Data::GameSettings->boxOpenEffectTemplates = {&burst};
+        testsupport::Tuning().boxOpenEffectTemplates = {&burst};
         {
             engine::Scene::BuildScope build(scene);
             engine::GameObject& eye = scene.CreateObject("Main Camera");

@@ -12,6 +12,7 @@
 #include "game/shared/Constants.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         engine::Prefs::OpenInMemory();
         engine::Prefs::DeleteAll();
-        Data::GameSettings = std::make_shared<GameSettings>();
+        testsupport::InstallTuning();
         queue.customQueue = {{{2, 2}}, {{4, 8, 4}}, {{16}}};
     }
 
@@ -32,7 +33,7 @@ protected:
         return fired;
     }
 
-    bool UseCustomQueue() const { return Data::GameSettings->UseCustomQueue; }
+    bool UseCustomQueue() const { return Data::UserSettings.UseCustomQueue; }
 
     QueueEmissionCubes queue;
 };
@@ -78,7 +79,7 @@ TEST_F(QueueEmissionCubesTest, LoadSwitchesTheQueueOffOnlyAtOrBeyondTheLastPool)
         bool on;
     } cases[] = {{-1, true}, {1, true}, {2, false}, {5, false}};
     for (const auto& c : cases) {
-        Data::GameSettings->UseCustomQueue = true;
+        Data::UserSettings.UseCustomQueue = true;
         engine::Prefs::SetInt(Constants::KeyCurrentIndexQueue, c.stored);
         queue.Load();
         EXPECT_EQ(queue.currentIndex, std::min(c.stored, 2)) << "held to the last pool";
@@ -141,7 +142,7 @@ TEST_F(QueueEmissionCubesTest, AStoredIndexOutsideThePoolsIsHeldToThem) {
     for (const auto& stored : cases) {
         SCOPED_TRACE(stored.stored);
         engine::Prefs::SetInt(Constants::KeyCurrentIndexQueue, stored.stored);
-        Data::GameSettings->UseCustomQueue = true;
+        Data::UserSettings.UseCustomQueue = true;
         queue.currentQueue.clear();
 
         queue.Load();

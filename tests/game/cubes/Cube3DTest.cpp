@@ -17,6 +17,7 @@
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
 #include "tests/game/cubes/CubeScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane::testing {
 namespace {
@@ -253,13 +254,13 @@ TEST_F(Cube3DTest, ACubeEnteringABarrierIsPutBackAboveTheBoardKeepingItsVelocity
 
 TEST_F(Cube3DTest, DyingLeavesACollapsingCubeOnlyWhenAskedAndAllowed) {
     const engine::Prefab collapsing("CollapsingCube", BuildCollapsingCubeTemplate);
-    Data::GameSettings->collapsingCubeTemplate.prefab = &collapsing;
+    testsupport::Tuning().collapsingCubeTemplate.prefab = &collapsing;
     struct Case {
         bool asked;
         bool allowed;
     };
     for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
-        Data::GameSettings->UseCollapsingCube = c.allowed;
+        testsupport::Tuning().UseCollapsingCube = c.allowed;
         engine::Ref<Cube3D> cube = MakeCube(16, {1.0f, 0.5f, 4.0f});
         RunFrames(1);
         cube->Die(c.asked);

@@ -18,6 +18,7 @@
 #include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
 #include "tests/support/SilentSounds.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane::testing {
 namespace {
@@ -38,7 +39,7 @@ CubeScene::CubeScene() : cubeTemplate("Cube3D", BuildCubeTemplate) {
     engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
     Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
     Data::CubePresets->SetupAmountSteps();
-    Data::GameSettings = std::make_shared<GameSettings>();
+    testsupport::InstallTuning();
     Controllers::Events = std::make_shared<EventController>();
     Controllers::Events->OnMergerCubes.Add(this, [this](Cube3D* cube1, Cube3D* cube2) {
         merges.push_back({cube1, cube2, now()});

@@ -6,6 +6,7 @@
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
 #include "tests/game/cubes/CubeScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(CubesMovementSystemTest, APressCatchesAnIdleCubeButNotOneInFlight) {
 TEST_F(CubesMovementSystemTest, ACatchPulsesOnlyWithVibrationOn) {
     for (const bool vibra : {true, false}) {
         SCOPED_TRACE(vibra);
-        Data::GameSettings->IsVibra = vibra;
+        Data::UserSettings.IsVibra = vibra;
         const int pulsesBefore = haptics->lightImpacts();
         Cube3D& cube = MakeCube(4, {0.0f, 0.5f, 4.0f});
         RunFrames(2);
@@ -102,7 +103,7 @@ TEST_F(CubesMovementSystemTest, AReleaseOfAnotherCubeLeavesTheHeldOneHeld) {
 // Carried at board height into a resting equal cube: the resting cube notices the contact, the
 // movement system forgets the held one, and letting go afterwards changes nothing.
 TEST_F(CubesMovementSystemTest, AHeldCubeThatMergesIsForgottenAndItsReleaseChangesNothing) {
-    Data::GameSettings->movingPosY = 0.5f;
+    testsupport::Tuning().movingPosY = 0.5f;
     Cube3D& held = MakeCube(8, {-1.5f, 0.5f, 4.0f});
     Cube3D& resting = MakeCube(8, {1.5f, 0.5f, 4.0f});
     RunFrames(2);

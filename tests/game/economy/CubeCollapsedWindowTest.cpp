@@ -53,7 +53,7 @@ protected:
     void Open(int cubeNumber) {
         RunFrames(1);  // every object has had its first frame
         GameController::SetGameState(TypeGameState::Run);
-        Data::GameSettings->isNewRecord = true;
+        Data::Session.isNewRecord = true;
         window->OnShow(cubeNumber);
     }
     bool IsOpen() const { return window->uiCubeCollapsedWindow->activeSelf(); }
@@ -114,7 +114,7 @@ TEST_F(RecordWindow, SkippingIsOfferedLastGivesNothingAndResumesTheGame) {
 TEST_F(RecordWindow, TheHugestCubeOffersTheLargestIntAndTakingItStopsTheBalanceThere) {
     Data::Inventory->Coins = 5;
     Open(1 << 30);
-    EXPECT_EQ(Data::GameSettings->RewardForBigCube, kLargest);
+    EXPECT_EQ(Data::Session.RewardForBigCube, kLargest);
     Run(1.5);
     Tap(RewardButton());
     Run(1.5);
@@ -153,8 +153,8 @@ TEST_P(RecordWindowOpenings, ShowTheCubeItsRatingAndTheRecordReward) {
     Open(opening.cubeNumber);
 
     EXPECT_EQ(window->ratingText->text(), opening.rating);
-    EXPECT_EQ(Data::GameSettings->RewardForBigCube, opening.reward);
-    EXPECT_FALSE(Data::GameSettings->isNewRecord);
+    EXPECT_EQ(Data::Session.RewardForBigCube, opening.reward);
+    EXPECT_FALSE(Data::Session.isNewRecord);
     EXPECT_TRUE(rewardCreating->recordCube.root->activeInHierarchy());
     EXPECT_EQ(rewardCreating->recordCube.cube->number, opening.cubeNumber);
     for (const auto* panel : {&*window->ratingPanel, &*window->rewardPanel}) {

@@ -21,6 +21,7 @@
 #include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
 #include "tests/support/SilentSounds.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane::testing {
 namespace {
@@ -40,7 +41,7 @@ EconomyScene::EconomyScene() {
     engine::Prefs::OpenInMemory();
     engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
     Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
-    Data::GameSettings = std::make_shared<GameSettings>();
+    testsupport::InstallTuning();
     Data::Inventory = std::make_shared<Inventory>();
     Controllers::Events = std::make_shared<EventController>();
     runtime = &scene.CreateObject("Runtime");

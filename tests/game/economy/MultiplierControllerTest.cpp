@@ -12,13 +12,14 @@
 #include "game/shared/GameSettings.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/VirtualClock.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
 
 class MultiplierControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Data::GameSettings = std::make_shared<GameSettings>(); }
+    void SetUp() override { testsupport::InstallTuning(); }
 
     MultiplierController& Make() { return testing::MakeMultiplier(scene, poof); }
 
@@ -62,7 +63,7 @@ TEST_F(MultiplierControllerTest, ABoostRaisesTheValueFillsTheBarBurstsAndShakesB
 }
 
 TEST_F(MultiplierControllerTest, ABoostAtTheMaximumKeepsTheValueWithoutABurst) {
-    Data::GameSettings->maxCoinsMultiplier = 2;
+    testsupport::Tuning().maxCoinsMultiplier = 2;
     MultiplierController& multiplier = Make();
     multiplier.CoinMultiplierBoost();
     multiplier.CoinMultiplierBoost();
@@ -93,7 +94,7 @@ TEST_F(MultiplierControllerTest, LeftAloneItFallsOneStepEveryEmptyBar) {
 }
 
 TEST_F(MultiplierControllerTest, ValuesBeyondTheColourTableTakeTheFirstColour) {
-    Data::GameSettings->maxCoinsMultiplier = 25;
+    testsupport::Tuning().maxCoinsMultiplier = 25;
     MultiplierController& multiplier = Make();
 
     for (int i = 0; i < 22; ++i) multiplier.CoinMultiplierBoost();

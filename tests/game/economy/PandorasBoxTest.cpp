@@ -20,6 +20,7 @@
 #include "game/shared/GameSettings.h"
 #include "game/scene/PandorasBoxBuilder.h"
 #include "tests/game/economy/EconomyScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -39,7 +40,7 @@ protected:
         eye.transform().LookAt({0.0f, 0.0f, 0.0f});
         camera = &eye.AddComponent<engine::Camera>();
         scene.CreateObject("GameController").AddComponent<GameController>();
-        Data::GameSettings->boxOpenEffectTemplates = {&engine::Prefab::Register({"TestBurst", [](engine::GameObject&) {}})};
+        testsupport::Tuning().boxOpenEffectTemplates = {&engine::Prefab::Register({"TestBurst", [](engine::GameObject&) {}})};
         engine::GameObject& object = scene.CreateObject("PandorasBox");
         box = &BuildPandorasBox(object);
     }

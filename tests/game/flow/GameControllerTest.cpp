@@ -270,28 +270,29 @@ TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForget
     EXPECT_EQ(scene.FindObjectOfType<Cube3D>(), nullptr);
     EXPECT_FALSE(HasSave());
     EXPECT_EQ(StoredKeys(), std::vector<std::string>{"UseCustomQueue"});
-    EXPECT_TRUE(Data::GameSettings->UseCustomQueue);
+    EXPECT_TRUE(Data::UserSettings.UseCustomQueue);
     EXPECT_EQ(Data::Inventory->Coins, 0);
     EXPECT_EQ(Data::Inventory->Statistics.CountSessions(), 0);
-    EXPECT_TRUE(Data::GameSettings->IsTutorial);
+    EXPECT_TRUE(Data::UserSettings.IsTutorial);
     EXPECT_TRUE(tutorial->IsTutorial());
     EXPECT_EQ(tutorial->currentStep, -1);
     EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
 }
 
-TEST_F(GameControllerTest, DebugControlsTuneTheCarriedCubeInMemoryOnly) {
+TEST_F(GameControllerTest, DebugControlsChangeTheSessionsCarryNeverTheTuningOrTheStore) {
     Start();
-    const GameSettings& settings = *Data::GameSettings;
+    const GameSettings& tuning = *Data::GameSettings;
+    const SessionState& session = Data::Session;
 
     game->Button3();
-    EXPECT_TRUE(settings.alternativePhysics);
+    EXPECT_TRUE(session.AlternativePhysics(tuning));
     game->Button2();
-    EXPECT_FALSE(settings.alternativePhysics);
-    EXPECT_FLOAT_EQ(settings.catchedMoveYSpeed, 7.5f);
+    EXPECT_FALSE(session.AlternativePhysics(tuning));
+    EXPECT_FLOAT_EQ(session.CatchedMoveYSpeed(tuning), 7.5f);
     game->Button1();
-    EXPECT_FLOAT_EQ(settings.movingPosY, 3.5f);
-    EXPECT_FLOAT_EQ(settings.catchedMoveYSpeed, 2.0f);
-    EXPECT_FLOAT_EQ(settings.catchedMoveXZSpeed, 12.0f);
+    EXPECT_FLOAT_EQ(session.CatchedMoveYSpeed(tuning), tuning.catchedMoveYSpeed);
+    EXPECT_FALSE(tuning.alternativePhysics);
+    EXPECT_FLOAT_EQ(tuning.catchedMoveYSpeed, 2.0f);
     EXPECT_EQ(StoredKeys(), std::vector<std::string>{});
 }
 

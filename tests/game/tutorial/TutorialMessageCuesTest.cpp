@@ -20,6 +20,7 @@
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/board/BoardScene.h"
+#include "tests/support/Tuning.h"
 
 namespace Korvane {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(TutorialMessageCuesTest, NoMessageForARefillsMergeWithoutARunningTutorial
 
 // Pausing while a refill still fires cubes would freeze those in flight in mid-air.
 TEST_F(TutorialMessageCuesTest, NoMessageWhileARefillIsFiringCubes) {
-    Data::GameSettings->delayAddCubes = 1.0f;
+    testsupport::Tuning().delayAddCubes = 1.0f;
     level->AddCubes(3, false);
     RunFrames(2);
     ASSERT_TRUE(level->isAddingCubes());

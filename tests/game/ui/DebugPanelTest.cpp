@@ -56,17 +56,20 @@ TEST_F(DebugPanelTest, EachButtonCallsItsDebugControl) {
         {"No sleep", false, 1.0f, engine::Application::kNeverSleep},
     };
     Build(true);
-    GameSettings& settings = *Data::GameSettings;
+    const GameSettings tuned = *Data::GameSettings;
+    SessionState& session = Data::Session;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        settings.alternativePhysics = false;
-        settings.catchedMoveYSpeed = 1.0f;
+        session.alternativePhysics = false;
+        session.catchedMoveYSpeed = 1.0f;
         engine::Application::SetSleepTimeout(30);
 
         Tap(Element(c.button));
 
-        EXPECT_EQ(settings.alternativePhysics, c.alternativePhysics);
-        EXPECT_FLOAT_EQ(settings.catchedMoveYSpeed, c.catchedMoveYSpeed);
+        EXPECT_EQ(session.AlternativePhysics(*Data::GameSettings), c.alternativePhysics);
+        EXPECT_FLOAT_EQ(session.CatchedMoveYSpeed(*Data::GameSettings), c.catchedMoveYSpeed);
+        EXPECT_FLOAT_EQ(Data::GameSettings->catchedMoveYSpeed, tuned.catchedMoveYSpeed) << "the tuning stays";
+        EXPECT_EQ(Data::GameSettings->alternativePhysics, tuned.alternativePhysics);
         EXPECT_EQ(engine::Application::sleepTimeout(), c.sleepTimeout);
     }
 }

@@ -14,7 +14,7 @@
 #include "game/scene/UiKit.h"
 #include "game/flow/GameController.h"
 #include "game/shared/Data.h"
-#include "game/shared/GameSettings.h"
+#include "game/shared/UserSettings.h"
 #include "tests/game/economy/EconomyScene.h"
 #include "tests/game/save/TempDataFolder.h"
 
@@ -146,7 +146,7 @@ TEST_F(SettingsPanelTest, CloseOnAClosedPanelPlaysNoSound) {
 struct SwitchRow {
     const char* row;
     const char* key;
-    bool GameSettings::*setting;
+    bool UserSettings::*setting;
     engine::Ref<engine::Image> SettingsPanel::*mark;
 };
 
@@ -163,23 +163,23 @@ TEST_P(SettingsSwitches, APressFlipsTheSettingStoresItAtOnceAndMovesTheMark) {
 
     Tap(SwitchOf(row.row));
     engine::Prefs::Open(folder.path());  // what a crash right now would leave behind
-    EXPECT_FALSE(Data::GameSettings.get()->*row.setting);
+    EXPECT_FALSE(Data::UserSettings.*row.setting);
     EXPECT_FALSE((*panel.*row.mark)->enabled());
     EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), 0);
-    GameSettings stored;
+    UserSettings stored;
     stored.Load();
     EXPECT_FALSE(stored.*row.setting);
 
     Tap(SwitchOf(row.row));  // switches have no touch guard
-    EXPECT_TRUE(Data::GameSettings.get()->*row.setting);
+    EXPECT_TRUE(Data::UserSettings.*row.setting);
     EXPECT_TRUE((*panel.*row.mark)->enabled());
     EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsSwitches,
-                         ::testing::Values(SwitchRow{"Music", "Music", &GameSettings::IsMusic, &SettingsPanel::imageMusic},
-                                           SwitchRow{"Sounds", "Sounds", &GameSettings::IsSounds, &SettingsPanel::imageSounds},
-                                           SwitchRow{"Vibration", "Vibra", &GameSettings::IsVibra, &SettingsPanel::imageVibra}),
+                         ::testing::Values(SwitchRow{"Music", "Music", &UserSettings::IsMusic, &SettingsPanel::imageMusic},
+                                           SwitchRow{"Sounds", "Sounds", &UserSettings::IsSounds, &SettingsPanel::imageSounds},
+                                           SwitchRow{"Vibration", "Vibra", &UserSettings::IsVibra, &SettingsPanel::imageVibra}),
                          [](const auto& param) { return std::string(param.param.key); });
 
 TEST_F(SettingsPanelTest, TheMusicStartsAtTheFirstFrameAndStopsWhenSwitchedOff) {
@@ -192,8 +192,8 @@ TEST_F(SettingsPanelTest, TheMusicStartsAtTheFirstFrameAndStopsWhenSwitchedOff) 
 }
 
 TEST_F(SettingsPanelTest, WithSoundsOffSwitchingMusicOnShowsTheMarkButPlaysNothing) {
-    Data::GameSettings->IsSounds = false;
-    Data::GameSettings->IsMusic = false;
+    Data::UserSettings.IsSounds = false;
+    Data::UserSettings.IsMusic = false;
     Build();
     RunFrames(1);
     EXPECT_FALSE(panel->imageMusic->enabled());

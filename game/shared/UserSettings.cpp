@@ -1,0 +1,45 @@
+#include "game/shared/UserSettings.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "game/shared/Constants.h"
+
+namespace Korvane {
+namespace {
+
+bool GetFlag(const char* key, bool defaultValue) { return engine::Prefs::GetInt(key, defaultValue ? 1 : 0) == 1; }
+void SetFlag(const char* key, bool value) { engine::Prefs::SetInt(key, value ? 1 : 0); }
+
+}  // namespace
+
+bool UserSettings::IsFirstStart() { return !engine::Prefs::HasKey(Constants::KeyMusic); }
+
+void UserSettings::Load() {
+    IsMusic = GetFlag(Constants::KeyMusic, true);
+    IsSounds = GetFlag(Constants::KeySounds, true);
+    IsVibra = GetFlag(Constants::KeyVibra, true);
+    IsTutorial = GetFlag(Constants::KeyTutorial, true);
+    UseCustomQueue = GetFlag(Constants::KeyUseCustomQueue, true);
+    IsRateUsWasMade = GetFlag(Constants::KeyRateUsWasMade, false);
+}
+
+void UserSettings::Save() const {
+    SetFlag(Constants::KeyMusic, IsMusic);
+    SetFlag(Constants::KeySounds, IsSounds);
+    SetFlag(Constants::KeyVibra, IsVibra);
+    SetFlag(Constants::KeyTutorial, IsTutorial);
+    SetFlag(Constants::KeyUseCustomQueue, UseCustomQueue);
+    SetFlag(Constants::KeyRateUsWasMade, IsRateUsWasMade);
+}
+
+void UserSettings::ResetData() {
+    for (const char* key : {Constants::KeyMusic, Constants::KeySounds, Constants::KeyVibra, Constants::KeyTutorial,
+                            Constants::KeyRateUsWasMade}) {
+        if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
+    }
+    IsTutorial = true;
+    UseCustomQueue = true;
+    engine::Log::Info("GameSettings reset complete");
+}
+
+}  // namespace Korvane

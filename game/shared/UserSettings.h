@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Korvane {
+
+// The player's own settings, kept in the preferences store: the switches of the settings panel,
+// the tutorial flag, the queue switch and the rate-us flag.
+struct UserSettings {
+    bool IsMusic = true;
+    bool IsSounds = true;
+    bool IsVibra = true;
+    bool IsTutorial = true;
+    bool UseCustomQueue = true;
+    bool IsRateUsWasMade = false;
+
+    // No "Music" key stored yet: nothing has ever been saved on this device.
+    static bool IsFirstStart();
+    void Load();
+    void Save() const;
+    // Forgets the stored settings except the queue switch; the ones in memory stay as they are.
+    void ResetData();
+};
+
+}  // namespace Korvane
