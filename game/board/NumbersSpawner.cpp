@@ -21,8 +21,6 @@ void NumbersSpawner::Spawn(int value, engine::Vector3 position, std::function<vo
         gameObject().scene().Instantiate(GetNumberTemplate(), position, engine::Quaternion{1, 0, 0, 0});
     number->SetNumber(value);
     number->SetColor(Controllers::Multiplier->GetColorMultiplier());
-    if (isMosaicCounterCompleted && isMosaicCounterCompleted()) return;
-
     number->isMoveTarget = true;
     number->moveTarget = moveTarget;
     number->speedMoveToTarget = speedMoveToTarget;

@@ -27,9 +27,6 @@ public:
     float offsetX = 5.0f;
     float speedMoveToTarget = 1.0f;
     engine::AnimationCurve curveAcceleration;
-    // True while every missing piece of the picture is already earned: numbers then only play their
-    // own animation and credit nothing. The board cannot see the mosaic; the scene says where to ask.
-    std::function<bool()> isMosaicCounterCompleted;
     // A chain of merges in one spot lines its numbers up instead of piling them: a number that
     // starts within `stackReach` of the last one, while that one is on show, starts a step on
     // from it. A zero step piles them.

@@ -96,6 +96,13 @@ void MosaicCounter::UpdateText() {
         uiTextIndicator->SetText(std::to_string(mosaicSO->CollectedPieces + counter) + "/" + std::to_string(fullPrice));
     }
     if (uiIndicator) uiIndicator->SetActive(counter > 0);
+    const bool placing = isCompleted && counter > 0;
+    if (uiPlacePrompt) uiPlacePrompt->SetActive(placing);
+    if (placing && uiPlacePromptText) uiPlacePromptText->SetText(PlacePromptText(counter));
+}
+
+std::string MosaicCounter::PlacePromptText(int pieces) {
+    return "Place " + std::to_string(pieces) + (pieces == 1 ? " piece!" : " pieces!");
 }
 
 }  // namespace Korvane

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -27,10 +28,14 @@ public:
     engine::Ref<engine::GameObject> rootMosaicCounter;
     engine::Ref<engine::Label> uiTextIndicator;
     engine::Ref<engine::GameObject> uiIndicator;
+    // Says how many pieces wait to be placed once every missing one is earned.
+    engine::Ref<engine::GameObject> uiPlacePrompt;
+    engine::Ref<engine::Label> uiPlacePromptText;
 
     int Counter() const { return counter; }
     bool IsCompleted() const { return isCompleted; }
     int Remains() const { return remains; }
+    static std::string PlacePromptText(int pieces);
 
     void InitializeCounter(std::shared_ptr<MosaicData> mosaicSO);
     int GetCounter();

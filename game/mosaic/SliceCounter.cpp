@@ -43,6 +43,9 @@ void SliceCounter::OnDestroy() {
 
 void SliceCounter::InitializeCounter(int pricePiece) {
     maxValue = pricePiece;
+    // Points banked while the last picture was full go towards this one; a full bank earns at once.
+    if (maxValue > 0) counter = std::min(counter, maxValue);
+    isCompleted = maxValue > 0 && counter >= maxValue;
     UpdateText();
     UpdateIndicator();
 }
@@ -50,22 +53,25 @@ void SliceCounter::InitializeCounter(int pricePiece) {
 void SliceCounter::RestoreCounter(int value) {
     if (maxValue <= 0) return;
     counter = std::clamp(value, 0, maxValue);
-    isCompleted = counter >= maxValue;
+    isCompleted = !IsBanking() && counter >= maxValue;
     UpdateText();
     UpdateIndicator();
     MosaicProgress::StoreSliceCounter(counter);
 }
 
+bool SliceCounter::IsBanking() const { return Controllers::MosaicCounter && Controllers::MosaicCounter->IsCompleted(); }
+
 void SliceCounter::Changed(int value) {
     // Without a picture to pay for there is nothing to collect towards.
-    if (maxValue <= 0) return;
-    if ((Controllers::MosaicCounter && Controllers::MosaicCounter->IsCompleted()) || isCompleted) return;
-    counter += value;
-    isCompleted = counter >= maxValue;
-    if (isCompleted) counter = maxValue;
+    if (maxValue <= 0 || isCompleted) return;
+    counter = static_cast<int>(std::min<long long>(static_cast<long long>(counter) + value, maxValue));
     // Points come with nearly every merge: they ride along with the next write (a piece earned,
     // the autosave, going to the background) instead of costing a disk write each.
     MosaicProgress::StageSliceCounter(counter);
+    // While every missing piece is earned, the points wait out of sight, up to one piece's worth,
+    // for the next picture: no merge is worth nothing, and no piece is earned with nowhere to go.
+    if (IsBanking()) return;
+    isCompleted = counter >= maxValue;
     UpdateText();
     UpdateIndicator();
     Pulse();
@@ -106,7 +112,7 @@ void SliceCounter::UpdateIndicator() {
     tweenFillAmount.SetTarget(this).OnUpdate([self = engine::Ref<SliceCounter>(this)] {
         if (!self || !self->uiIndicator) return;
         self->uiIndicator->SetFillAmount(self->currentFillAmount);
-        if (self->uiIndicator->fillAmount() >= 1.0f && !self->completedRoutine.running()) {
+        if (self->isCompleted && self->uiIndicator->fillAmount() >= 1.0f && !self->completedRoutine.running()) {
             self->completedRoutine = self->StartRoutine(self->Completed(kCompletedDelay));
         }
     });

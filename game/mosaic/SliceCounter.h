@@ -15,7 +15,8 @@ class Transform;
 namespace Korvane {
 
 // Collects merge points towards the next mosaic piece; when full it waits a moment, starts
-// again from zero and reports the earned piece.
+// again from zero and reports the earned piece. While the picture has every piece it misses
+// earned, it banks the points, up to one piece, for the next picture.
 class SliceCounter : public engine::Behaviour {
 public:
     static constexpr float kFillSeconds = 0.2f;
@@ -45,6 +46,7 @@ public:
 
 private:
     void Changed(int value);
+    bool IsBanking() const;
     void Pulse();
     // No points, no fill, not complete.
     void Empty();

@@ -14,8 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/NumbersSpawner.h"
-#include "game/shared/Controllers.h"
 #include "game/mosaic/MosaicButtons.h"
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/NextTileForUI.h"
@@ -108,6 +106,25 @@ void BuildNextTile(engine::Scene& scene, engine::RectTransform& slot, engine::Ca
     SetLayerRecursively(follower.transform(), BoardLayout::kOverUiLayer);
 }
 
+// Where the slice counter shows while it collects: a golden call to go and place the pieces.
+void BuildPlacePrompt(engine::Scene& scene, engine::Transform& hud, MosaicCounter& counter) {
+    GameObject& prompt = UiKit::Node(scene, hud, "PlacePrompt", {0.0f, 0.0f}, {300.0f, 90.0f}, {450.0f, 108.0f});
+    // Pulses about its own centre.
+    GameObject& pill = UiKit::Node(scene, prompt.transform(), "Pill", {0.5f, 0.5f}, {0.0f, 0.0f}, {450.0f, 108.0f});
+    UiKit::AddImage(pill, Sprite(engine::Sprites::kRoundedPanel), kGold);
+    GameObject& text = UiKit::Node(scene, pill.transform(), "Text", {0.5f, 0.5f}, {0.0f, 2.0f}, {420.0f, 90.0f});
+    auto& label = UiKit::AddLabel(text, MosaicCounter::PlacePromptText(1), 54.0f, engine::ColorFromHex(0x3A2600));
+    label.SetBold(true);
+    label.SetShrinkToFit(true);
+    auto& pulse = pill.AddComponent<GameHelpers::PulseObjectAnimation>();
+    pulse.sizeEnd = Vector3{0.07f, 0.07f, 0.0f};
+    pulse.duration = 0.45f;
+    pulse.ease = engine::Ease::InOutSine;
+    prompt.SetActive(false);
+    counter.uiPlacePrompt = prompt;
+    counter.uiPlacePromptText = label;
+}
+
 void BuildMosaicButton(engine::Scene& scene, engine::Transform& hud, engine::Camera& overlayCamera) {
     GameObject& button = UiKit::Node(scene, hud, "ButtonMosaic", {0.0f, 0.0f}, {40.0f, 40.0f}, {236.0f, 236.0f});
     UiKit::AddImage(button, Sprite(engine::Sprites::kRoundedPanel), kButtonViolet, true);
@@ -143,7 +160,9 @@ void BuildMosaicButton(engine::Scene& scene, engine::Transform& hud, engine::Cam
     counter.rootMosaicCounter = counterRoot;
     counter.uiTextIndicator = label;
     counter.uiIndicator = badge;
+    BuildPlacePrompt(scene, hud, counter);
 }
+
 
 }  // namespace
 
@@ -169,13 +188,11 @@ void BuildMosaicHud(engine::Scene& scene, engine::Transform& hud, engine::Camera
     BuildMosaicButton(scene, hud, overlayCamera);
 
     // The merge numbers fly to the slice counter, wherever the screen's shape puts it.
-    auto& spawner = *scene.Find("NumbersSpawner")->GetComponent<NumbersSpawner>();
     GameObject& target = *scene.Find("NumbersTarget");
     auto& follow = target.AddComponent<GameHelpers::UiAnchorInWorld>();
     follow.anchor = slice.rootSliceCounter->gameObject().GetComponent<engine::RectTransform>();
     follow.camera = scene.Find("Main Camera")->GetComponent<engine::Camera>();
     follow.distance = kNumbersDistance;
-    spawner.isMosaicCounterCompleted = [] { return Controllers::MosaicCounter && Controllers::MosaicCounter->IsCompleted(); };
 }
 
 }  // namespace Korvane

@@ -56,6 +56,9 @@ void BuildCounters(engine::Scene& scene, ButtonMosaic*& button, engine::Label*& 
     piecesText = &Child(root, "Text").AddComponent<engine::Label>();
     pieces.uiTextIndicator = piecesText;
     pieces.uiIndicator = Child(root, "Badge");
+    GameObject& prompt = scene.CreateObject("PlacePrompt");
+    pieces.uiPlacePrompt = prompt;
+    pieces.uiPlacePromptText = &Child(prompt, "Text").AddComponent<engine::Label>();
 
     auto& slice = scene.CreateObject("SliceCounter").AddComponent<SliceCounter>();
     GameObject& sliceRoot = scene.CreateObject("SliceRoot");

@@ -61,9 +61,49 @@ TEST_F(PieceCountersTest, EarningEveryMissingPieceMakesTheCounterFull) {
     Run(0.32);
     EXPECT_EQ(piecesText->text(), "full");
     EXPECT_FALSE(slice->uiTextIndicator->enabled());
+    ASSERT_TRUE(pieces->uiPlacePrompt->activeSelf());
+    EXPECT_EQ(pieces->uiPlacePromptText->text(), "Place 3 pieces!");
     Run(0.5);
     EXPECT_NE(buttonMosaic->root->localScale().x, 1.0f);  // pulsing
-    Merge(50);
+    EXPECT_EQ(pieces->GetCounter(), 3);
+    EXPECT_FALSE(pieces->uiPlacePrompt->activeSelf());
+}
+
+TEST_F(PieceCountersTest, PointsWhileThePictureIsFullAreBankedUpToOnePieceForTheNextPicture) {
+    Start({Picture(grid3x3, 9, 8, 100), Picture(grid3x3, 9, 0, 300)});
+    Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { earned += value; });
+    Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    ASSERT_TRUE(pieces->IsCompleted());
+    Merge(60);
+    Merge(70);  // beyond one piece: the rest is lost
+    Run(1.0);
+    EXPECT_EQ(slice->Counter(), 100);
+    EXPECT_EQ(earned, 1);  // the bank earns nothing while there is nowhere to place it
+
+    // The player places the last piece: the next picture is bound and the bank counts towards it.
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    Run(1.0);
+    controller->ScrollForward(false);
+    Run(1.5);
+    ASSERT_EQ(controller->IndexMosaic(), 1);
+    EXPECT_EQ(slice->MaxValue(), 300);
+    EXPECT_EQ(slice->Counter(), 100);
+    EXPECT_EQ(sliceText->text(), "100/300");
+    EXPECT_EQ(earned, 1);
+}
+
+TEST_F(PieceCountersTest, AFullBankEarnsItsPieceAsSoonAsTheNextPictureIsBound) {
+    Start({Picture(grid3x3, 9, 8, 100), Picture(grid3x3, 9, 0, 100)});
+    Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { earned += value; });
+    Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    Merge(100);
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    Run(1.0);
+    controller->ScrollForward(false);
+    Run(1.5);
+    ASSERT_EQ(controller->IndexMosaic(), 1);
+    EXPECT_EQ(earned, 2);
+    EXPECT_EQ(pieces->Counter(), 1);
     EXPECT_EQ(slice->Counter(), 0);
 }
 
