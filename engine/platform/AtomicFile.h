@@ -20,10 +20,10 @@ struct FileChange {
 // one small record, "commit.journal", naming the generation and the files is renamed into place
 // (the commit point); then the files are renamed over their targets and the record is removed.
 // Returns a one-line reason when the commit did not happen; the old files are then untouched.
-std::optional<std::string> CommitFiles(const std::vector<FileChange>& changes);
+[[nodiscard]] std::optional<std::string> CommitFiles(const std::vector<FileChange>& changes);
 
 // The same for one file.
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 // Run at start before any data file is read: a commit interrupted after its commit point is
 // rolled forward, one interrupted before it is rolled back (its pending files are removed).

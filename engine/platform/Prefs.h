@@ -29,11 +29,11 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Returns false (and logs why) when the file could not be written; the old file stays whole.
-    static bool Save();
+    [[nodiscard]] static bool Save();
     // Saves prefs.json and the other files of the same folder in one commit: after a crash the
     // next start sees all of them from this save or all from the one before. In memory only,
     // just the other files are written.
-    static bool SaveTogetherWith(const std::vector<FileChange>& files);
+    [[nodiscard]] static bool SaveTogetherWith(const std::vector<FileChange>& files);
 };
 
 }  // namespace engine

@@ -37,6 +37,6 @@ void SaveController::LoadLevel(const SavedBoardRules& rules) {
 
 bool SaveController::HasLevelSave() const { return levelSaver.HasSaveFile(Constants::LEVEL_SAVE_FILE); }
 
-void SaveController::DeleteLevelSave() { levelSaver.DeleteSaveFile(Constants::LEVEL_SAVE_FILE); }
+std::optional<std::string> SaveController::DeleteLevelSave() { return levelSaver.DeleteSaveFile(Constants::LEVEL_SAVE_FILE); }
 
 }  // namespace Korvane

@@ -25,7 +25,7 @@ public:
     // Its removal, for committing together with the wiped preferences.
     engine::FileChange LevelFileRemoval() const;
     // Gives the reason when the file could not be written; the old save is then kept whole.
-    std::optional<std::string> SaveLevel(const Level& level);
+    [[nodiscard]] std::optional<std::string> SaveLevel(const Level& level);
     // Restores the saved board into the registered level. A file that is damaged or breaks the
     // rules gives an empty board; it is kept aside.
     void LoadLevel(const SavedBoardRules& rules);
@@ -34,7 +34,8 @@ public:
     // What a restored board may hold, by the designer's limit and the cube presets.
     static SavedBoardRules Rules(const GameSettings& settings, const CubePresets& presets);
     bool HasLevelSave() const;
-    void DeleteLevelSave();
+    // Gives the reason when the file could not be removed.
+    [[nodiscard]] std::optional<std::string> DeleteLevelSave();
 
     void Awake() override;
 };

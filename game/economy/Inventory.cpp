@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
@@ -55,7 +56,7 @@ int Inventory::GetCountItemByName() const {
 
 void Inventory::KeepPendingReward(int coins) const {
     engine::Prefs::SetInt(Constants::KeyPendingReward, coins);
-    engine::Prefs::Save();
+    if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
 }
 
 void Inventory::ClearPendingReward() const {

@@ -60,7 +60,7 @@ void GameController::OnUpdateRecordHandler() {
     nextSaveTime = std::min(nextSaveTime, engine::Time::time() + Data::GameSettings->saveAfterRecordSeconds);
 }
 
-void GameController::Initiation() {
+void GameController::Initiation(bool restoreSavedBoard) {
     SaveController& save = *Controllers::Save;
     // A first start is a data folder with neither file: a board found beside missing or damaged
     // preferences is the player's and stays.
@@ -68,7 +68,7 @@ void GameController::Initiation() {
         engine::Log::Warning("found a saved board without its settings: the board is kept, the settings take their defaults");
         Data::IsFirstStart = false;
     }
-    if (save.HasLevelSave()) {
+    if (restoreSavedBoard && save.HasLevelSave()) {
         CreateLevel(baseLevelTemplate);
         Tutorial::instance->SetIsTutorial(false);
         save.LoadLevel();
@@ -110,10 +110,15 @@ void GameController::ResetGame() {
     // back the one without the other.
     std::vector<engine::FileChange> removal;
     if (save.HasLevelSave()) removal.push_back(save.LevelFileRemoval());
-    engine::Prefs::SaveTogetherWith(removal);
-    Initiation();
+    const bool wiped = engine::Prefs::SaveTogetherWith(removal);
+    if (!wiped) {
+        engine::Log::Warning("the reset could not be written: the old progress stays on disk until the next save");
+        engine::Application::ReportSaveFailed();
+    }
+    // The player asked for a new game: a board file the failed commit left behind is not restored.
+    Initiation(wiped);
     // The wiped store goes to disk now, not at quit: a crash must not bring the old progress back.
-    engine::Prefs::Save();
+    if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
 }
 
 void GameController::Button1() { UseKinematicCarry(std::nullopt); }

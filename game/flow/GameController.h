@@ -22,7 +22,9 @@ public:
     // Engine time at which the next autosave is due; none before Initiation starts a game.
     float nextSaveTime = std::numeric_limits<float>::infinity();
 
-    void Initiation();
+    // Starts a game: on the saved board when there is one and `restoreSavedBoard`, else on the
+    // tutorial level.
+    void Initiation(bool restoreSavedBoard = true);
     void CreateLevel(const engine::Template<Level>& levelTemplate);
     void Pause(bool value) override;
     void ResetGame();

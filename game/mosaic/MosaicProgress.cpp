@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "game/shared/Constants.h"
 #include "game/mosaic/MosaicData.h"
@@ -12,7 +13,7 @@ namespace {
 void Store(std::string_view key, int value) {
     if (engine::Prefs::HasKey(key) && engine::Prefs::GetInt(key) == value) return;
     engine::Prefs::SetInt(key, value);
-    engine::Prefs::Save();
+    if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ public:
 
     // Replaces the file as a whole: a crash while saving leaves the old file or the new one,
     // never a damaged one. Gives the reason when the file could not be written.
-    std::optional<std::string> Save(const T& data, std::string_view filename) const {
+    [[nodiscard]] std::optional<std::string> Save(const T& data, std::string_view filename) const {
         return engine::CommitFiles({Change(data, filename)});
     }
 
@@ -89,14 +89,18 @@ public:
         return std::filesystem::symlink_status(FullPath(filename), error).type() != std::filesystem::file_type::not_found;
     }
 
-    std::optional<std::string> DeleteSaveFile(std::string_view filename) const {
+    [[nodiscard]] std::optional<std::string> DeleteSaveFile(std::string_view filename) const {
         return engine::CommitFiles({Removal(filename)});
     }
 
-    // Overwrites the file with a new, empty object and gives that object.
-    T DeleteProgress(std::string_view filename) const {
+    // Overwrites the file with a new, empty object and gives that object; none when the file could
+    // not be written (the old one then stays whole and one log line says why).
+    [[nodiscard]] std::optional<T> DeleteProgress(std::string_view filename) const {
         T data{};
-        Save(data, filename);
+        if (auto error = Save(data, filename)) {
+            engine::Log::Warning(FullPath(filename).string() + ": the progress could not be deleted: " + *error);
+            return std::nullopt;
+        }
         return data;
     }
 

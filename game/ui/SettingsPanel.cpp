@@ -1,6 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,7 @@ bool Flip(bool& setting, bool firstActivation) {
     if (!firstActivation) {
         setting = !setting;
         Data::UserSettings.Save();
-        engine::Prefs::Save();
+        if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
     }
     return setting;
 }

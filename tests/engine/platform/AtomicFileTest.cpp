@@ -53,8 +53,7 @@ TEST_F(CommitTest, ACrashBeforeAnyStepLeavesBothFilesOfOneSave) {
                 engine::SetCommitStepHook([crashAt](int step, std::string_view) {
                     if (step == crashAt) ::_exit(9);
                 });
-                engine::CommitFiles(Generation("new"));
-                ::_exit(0);
+                ::_exit(engine::CommitFiles(Generation("new")) ? 1 : 0);
             },
             ::testing::ExitedWithCode(9), "");
 

@@ -88,7 +88,7 @@ TEST_F(PrefsTest, CrashBeforeTheCommitKeepsTheOldFileWhole) {
             engine::SetCommitStepHook([](int, std::string_view call) {
                 if (call == "rename record") ::_exit(3);
             });
-            Prefs::Save();
+            ::_exit(Prefs::Save() ? 0 : 1);
         },
         ::testing::ExitedWithCode(3), "");
 

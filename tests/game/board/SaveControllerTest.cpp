@@ -121,11 +121,11 @@ TEST_F(SaveControllerTest, ABoardThatBreaksTheRulesIsKeptAsideAndRestoresEmpty) 
 
 TEST_F(SaveControllerTest, TheSaveCanBeTestedAndDeletedEvenWhenThereIsNone) {
     EXPECT_FALSE(save.HasLevelSave());
-    save.DeleteLevelSave();
+    EXPECT_EQ(save.DeleteLevelSave(), std::nullopt);
 
     ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
     EXPECT_TRUE(save.HasLevelSave());
-    save.DeleteLevelSave();
+    EXPECT_EQ(save.DeleteLevelSave(), std::nullopt);
 
     EXPECT_FALSE(save.HasLevelSave());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));

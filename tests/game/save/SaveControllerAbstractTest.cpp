@@ -116,7 +116,7 @@ TEST_F(SaveControllerAbstractTest, AMissingFileLoadsAsAnEmptyBoardAndDeletingItI
     EXPECT_FALSE(saver.HasSaveFile(kFile));
     EXPECT_EQ(saver.Load(kFile), LevelData{});
 
-    saver.DeleteSaveFile(kFile);
+    EXPECT_EQ(saver.DeleteSaveFile(kFile), std::nullopt);
 
     EXPECT_FALSE(saver.HasSaveFile(kFile));
 }
@@ -127,8 +127,17 @@ TEST_F(SaveControllerAbstractTest, DeletingTheProgressLeavesAnEmptyBoardSaved) {
     EXPECT_EQ(saver.DeleteProgress(kFile), LevelData{});
 
     EXPECT_EQ(saver.Load(kFile), LevelData{});
-    saver.DeleteSaveFile(kFile);
+    EXPECT_EQ(saver.DeleteSaveFile(kFile), std::nullopt);
     EXPECT_FALSE(saver.HasSaveFile(kFile));
+}
+
+// A folder where the file should be: nothing can be written over it.
+TEST_F(SaveControllerAbstractTest, AProgressThatCannotBeWrittenGivesNoEmptyBoard) {
+    std::filesystem::create_directories(folder / "levelData.dat" / "in the way");
+
+    EXPECT_EQ(saver.DeleteProgress(kFile), std::nullopt);
+
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "levelData.dat" / "in the way"));
 }
 
 }  // namespace
