@@ -1,7 +1,9 @@
 // The command line of the game: play in a window, run headless, or inspect a save file.
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Recording.h"
 #include "engine/app/ReportFile.h"
 #include "engine/app/Runner.h"
 #include "engine/app/WindowRunner.h"
@@ -25,7 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mosaic-cubes [--headless] [--seconds S] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
-    "                    [--screenshot FILE.png] [--debug]\n"
+    "                    [--screenshot FILE.png] [--debug] [--record FILE]\n"
+    "       mosaic-cubes --replay FILE [--headless] [--data-dir DIR] [--report FILE|-]\n"
     "       mosaic-cubes save dump FILE | save check FILE\n"
     "       mosaic-cubes --help | --version\n";
 
@@ -60,6 +64,27 @@ std::optional<std::filesystem::path> FindResources() {
     return std::nullopt;
 }
 
+// A replay starts from the recording's files alone: in the empty folder asked for, else in a
+// fresh one that goes away afterwards. Returns the folder, or none with `error` set.
+std::optional<std::filesystem::path> ReplayFolder(const std::string& dataDir, bool& temporary, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    temporary = dataDir.empty();
+    if (!temporary) {
+        if (fs::exists(dataDir, ec) && !fs::is_empty(dataDir, ec)) {
+            error = "--data-dir " + dataDir + ": a replay needs an empty folder, so nothing of yours is overwritten";
+            return std::nullopt;
+        }
+        return fs::path(dataDir);
+    }
+    std::string pattern = (fs::temp_directory_path(ec) / "mosaic-cubes-replay-XXXXXX").string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot make a folder for the replay: " + std::string(std::strerror(errno));
+        return std::nullopt;
+    }
+    return fs::path(pattern);
+}
+
 }  // namespace
 
 // A save file is checked against the same rules the game restores it by.
@@ -68,6 +93,14 @@ int RunSaveCommand(const std::string& verb, const std::string& file, const std::
     const auto rules = Korvane::SaveController::Rules(*engine::Resources::Require<Korvane::GameSettings>("GameSettings"),
                                                       *engine::Resources::Require<Korvane::CubePresets>("CubePresets"));
     return Korvane::SaveCommand(verb, file, rules);
+}
+
+int Play(const engine::RunOptions& options) {
+    engine::Log::SetEnabled(true);
+    if (const int code = engine::PrepareRun(options); code != 0) return code;
+    engine::InstallQuitSignals();
+    Korvane::MosaicCubesGame game;
+    return options.headless ? engine::RunHeadless(game, options) : engine::RunWindow(game, options);
 }
 
 int Run(int argc, char** argv) {
@@ -90,6 +123,15 @@ int Run(int argc, char** argv) {
     cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output");
     cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE.png");
     cli.add_flag("--debug", options.debug, "show the debug panel");
+    std::string record, replay;
+    cli.add_option("--record", record, "record the session to FILE, to be played again with --replay");
+    cli.add_option("--replay", replay, "play a recorded session again, in a window or --headless")
+        ->excludes("--record")
+        ->excludes("--seed")
+        ->excludes("--bot")
+        ->excludes("--seconds")
+        ->excludes("--screenshot")
+        ->excludes("--debug");
     cli.set_version_flag("--version", std::string("mosaic-cubes ") + MOSAIC_VERSION);
 
     std::string saveFile;
@@ -135,11 +177,40 @@ int Run(int argc, char** argv) {
         }
     }
 
-    engine::Log::SetEnabled(true);
-    if (const int code = engine::PrepareRun(options); code != 0) return code;
-    engine::InstallQuitSignals();
-    Korvane::MosaicCubesGame game;
-    return options.headless ? engine::RunHeadless(game, options) : engine::RunWindow(game, options);
+    options.gameVersion = MOSAIC_VERSION;
+    if (cli.count("--record") > 0) {
+        std::string error;
+        options.record = engine::SessionRecorder::Open(record, error);
+        if (!options.record) {
+            std::fprintf(stderr, "mosaic-cubes: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    bool temporaryFolder = false;
+    if (cli.count("--replay") > 0) {
+        std::string error;
+        auto recording = engine::Recording::Read(replay, options.gameVersion, error);
+        const auto folder = recording ? ReplayFolder(dataDir, temporaryFolder, error) : std::nullopt;
+        if (!folder) {
+            std::fprintf(stderr, "mosaic-cubes: %s\n", error.c_str());
+            return 1;
+        }
+        if (!recording->ended) {
+            std::fprintf(stderr, "mosaic-cubes: recording %s stops without its end (the game did not quit); playing what it holds\n",
+                         replay.c_str());
+        }
+        options.dataDir = *folder;
+        options.seed = recording->start.seed;
+        options.debug = recording->start.debug;
+        options.bot = recording->start.bot;
+        options.replay = std::make_shared<const engine::Recording>(std::move(*recording));
+    }
+    const int code = Play(options);
+    if (temporaryFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(*options.dataDir, ec);
+    }
+    return code;
 }
 
 int main(int argc, char** argv) {

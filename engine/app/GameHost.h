@@ -11,6 +11,8 @@ namespace engine {
 
 class Scene;
 class ReportFile;
+class SessionRecorder;
+struct Recording;
 
 // How a run was asked for on the command line.
 struct RunOptions {
@@ -24,6 +26,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     double frameSeconds = 1.0 / 60.0;  // the virtual clock's frame
     std::filesystem::path resourcesRoot;  // where the data assets are
+    std::string gameVersion;  // named in recordings, which play back only on the same build
+    std::shared_ptr<SessionRecorder> record;  // --record: opened before the run
+    // --replay: the session to play again; its start files go into the (empty) data folder, and
+    // its input and clock stand in for the player's and the bot's.
+    std::shared_ptr<const Recording> replay;
 };
 
 // What a game gives the runners: it builds its scene, may act before every frame (the bot),

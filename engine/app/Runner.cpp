@@ -7,14 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Recording.h"
 #include "engine/app/ReportFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -50,6 +53,18 @@ int PrepareRun(const RunOptions& options) {
         return 1;
     }
     const auto& folder = Application::persistentDataPath();
+    // A session's start is the data folder as it was, before a crashed save is mended.
+    std::optional<std::string> startError;
+    if (options.replay) startError = WriteStartFiles(folder, options.replay->start.files);
+    if (options.record && !startError) {
+        RecordingStart start{options.gameVersion, options.seed, options.debug, options.bot, {}};
+        startError = ReadStartFiles(folder, start.files);
+        if (!startError) options.record->Begin(start);
+    }
+    if (startError) {
+        std::fprintf(stderr, "mosaic-cubes: %s\n", startError->c_str());
+        return 1;
+    }
     Application::SetHeadless(options.headless);
     InstallSaveKillPoint();
     // A save cut short by a crash is finished or undone before anything reads the files.
@@ -64,6 +79,7 @@ int PrepareRun(const RunOptions& options) {
 FrameLoop::FrameLoop(GameHost& host, const RunOptions& options)
     : scene_(std::make_unique<Scene>()), host_(host), options_(options) {
     host_.BuildScene(*scene_, options_);
+    if (options_.replay) scene_->GetService<InputSystem>().SetBackend(&replayInput_);
 }
 
 FrameLoop::~FrameLoop() = default;
@@ -75,10 +91,31 @@ void FrameLoop::Frame(double delta, double realtime) {
     scene_->Frame(delta, realtime);
     gameSeconds_ += delta;
     ++frames_;
+    if (options_.record) {
+        options_.record->Frame(delta, realtime, Screen::width(), Screen::height(),
+                               scene_->GetService<InputSystem>().frameEvents());
+    }
+}
+
+std::optional<double> FrameLoop::ReplayStep() {
+    const std::vector<RecordedStep>& steps = options_.replay->steps;
+    while (replayAt_ < steps.size()) {
+        const RecordedStep& step = steps[replayAt_++];
+        if (step.kind != RecordedStep::Kind::Frame) {
+            Pause(step.kind == RecordedStep::Kind::Pause);
+            continue;
+        }
+        Screen::SetSize(step.screenWidth, step.screenHeight);
+        replayInput_.Stage(step.events);
+        Frame(step.delta, step.realtime);
+        return step.delta;
+    }
+    return std::nullopt;
 }
 
 // The preferences reach the disk whenever the application may be about to go away.
 void FrameLoop::Pause(bool paused) {
+    if (options_.record) options_.record->Pause(paused);
     scene_->SendApplicationPause(paused);
     if (paused) SavePrefs();
 }
@@ -90,6 +127,10 @@ bool FrameLoop::Quit() {
     scene_->SendApplicationQuit();
     SavePrefs();
     quitSaved_ = Application::saveFailures() == failuresBefore;
+    if (options_.record) {
+        options_.record->End(frames_);
+        quitSaved_ = quitSaved_ && options_.record->ok();
+    }
     return quitSaved_;
 }
 
@@ -121,9 +162,11 @@ int RunHeadless(GameHost& host, const RunOptions& options) {
     FrameLoop loop(host, options);
     const double frame = options.frameSeconds;
     // --seconds 0 still runs start-up and one frame.
-    const long long frames = std::max(1LL, static_cast<long long>(options.seconds / frame + 0.5));
+    const long long frames = options.replay ? 0 : std::max(1LL, static_cast<long long>(options.seconds / frame + 0.5));
     for (long long i = 0; i < frames && !quitRequested; ++i) {
         loop.Frame(frame, loop.gameSeconds() + frame);
+    }
+    while (options.replay && !quitRequested && loop.ReplayStep()) {
     }
     const bool saved = loop.Quit();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -1,8 +1,12 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/app/GameHost.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -10,7 +14,8 @@ namespace engine {
 extern std::atomic<bool> quitRequested;
 void InstallQuitSignals();
 
-// Prepares what every run needs: the data folder, the seed, prefs, analytics, audio.
+// Prepares what every run needs: the data folder (a replay's start files written into it, a
+// recording's read from it), the seed, prefs, analytics, audio.
 // Returns an exit code other than 0 (and has said why in one line) when the run cannot start.
 int PrepareRun(const RunOptions& options);
 
@@ -22,16 +27,33 @@ public:
     Scene& scene();
     // One frame of `delta` seconds; `realtime` drives realtimeSinceStartup.
     void Frame(double delta, double realtime);
+    // A replay's next frame, with the trips to the background before it; returns the frame's
+    // delta, or none once the recording has played to its end.
+    std::optional<double> ReplayStep();
     double gameSeconds() const { return gameSeconds_; }
     long long frames() const { return frames_; }
     // Application pause (going to the background) and quit, delivered to every behaviour.
     void Pause(bool paused);
-    // Returns false when a save on the way out failed (it has said so on standard error).
+    // Returns false when a save or the recording's end was lost on the way out (it has said so
+    // on standard error).
     bool Quit();
     // Writes the report (if asked for); returns false when it could not be written.
     bool WriteReport(double wallSeconds);
 
 private:
+    // A replay's input for the frame about to run.
+    class ReplayInput : public InputBackend {
+    public:
+        void Stage(const std::vector<InputEvent>& events) { staged_ = events; }
+        void Poll(std::vector<InputEvent>& events) override {
+            events.insert(events.end(), staged_.begin(), staged_.end());
+            staged_.clear();
+        }
+
+    private:
+        std::vector<InputEvent> staged_;
+    };
+
     void SavePrefs();
     std::unique_ptr<Scene> scene_;
     GameHost& host_;
@@ -40,6 +62,8 @@ private:
     long long frames_ = 0;
     bool quitDone_ = false;
     bool quitSaved_ = true;
+    ReplayInput replayInput_;
+    std::size_t replayAt_ = 0;
 };
 
 // No window, virtual clock, as fast as the CPU allows.

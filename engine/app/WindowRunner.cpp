@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/app/CanvasDrawing.h"
+#include "engine/app/Recording.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SdlInputBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -131,6 +132,16 @@ struct FrameTimes {
     }
 };
 
+// A replay is drawn at the size it was played at.
+void ShowRecordedSize(SDL_Window* window, const Recording& recording) {
+    for (const RecordedStep& step : recording.steps) {
+        if (step.kind != RecordedStep::Kind::Frame) continue;
+        SDL_SetWindowSize(window, step.screenWidth, step.screenHeight);
+        FollowDrawableSize(window);
+        return;
+    }
+}
+
 }  // namespace
 
 int RunWindow(GameHost& host, const RunOptions& options) {
@@ -154,7 +165,10 @@ int RunWindow(GameHost& host, const RunOptions& options) {
     Scene& scene = loop.scene();
     scene.GetService<AudioSystem>().UseDevice();
     SdlInputBackend input(gl.window);
-    if (!options.bot) scene.GetService<InputSystem>().SetBackend(&input);
+    // A replay's input is the recording's; the window only shows it.
+    const bool playerInput = !options.bot && !options.replay;
+    if (playerInput) scene.GetService<InputSystem>().SetBackend(&input);
+    if (options.replay) ShowRecordedSize(gl.window, *options.replay);
     const DisplayPose poses = InterpolatedBodies(scene);
 
     Pacing pacing;
@@ -168,17 +182,17 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) running = false;
             if (event.type != SDL_WINDOWEVENT) {
-                input.Handle(event);
+                if (playerInput) input.Handle(event);
                 continue;
             }
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised) loop.Pause(true);
+                    if (!minimised && !options.replay) loop.Pause(true);
                     minimised = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (minimised) loop.Pause(false);
+                    if (minimised && !options.replay) loop.Pause(false);
                     minimised = false;
                     last = Clock::now();  // the time away is not game time
                     break;
@@ -196,7 +210,13 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         }
         pacing.Apply();
         const auto now = Clock::now();
-        if (options.screenshot) {
+        auto frameTime = pacing.frameTime();
+        if (options.replay) {
+            // Shown at the pace it was played.
+            const auto delta = loop.ReplayStep();
+            if (!delta) break;
+            frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*delta));
+        } else if (options.screenshot) {
             // A picture is taken on the virtual clock, so a seed gives the same frame on any machine.
             loop.Frame(options.frameSeconds, loop.gameSeconds() + options.frameSeconds);
         } else {
@@ -212,7 +232,7 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         times.Add(Clock::now() - frameStart);
         if (options.seconds >= 0.0 && loop.gameSeconds() >= options.seconds) break;
         // A picture on the virtual clock need not wait for the wall clock.
-        if (!options.screenshot) std::this_thread::sleep_until(frameStart + pacing.frameTime());
+        if (!options.screenshot) std::this_thread::sleep_until(frameStart + frameTime);
     }
 
     int code = 0;

@@ -154,7 +154,10 @@ std::optional<std::filesystem::file_time_type> MosaicCubesGame::SaveFileTime() c
 void MosaicCubesGame::BuildScene(engine::Scene& scene, const engine::RunOptions& options) {
     saveTimeAtStart_ = SaveFileTime();
     if (options.bot) {
-        engine::Input::SetBackend(&input_);
+        // A replay of the bot's game lets the bot think as it did, so its figures are reported
+        // again; its hands are the recording's.
+        botIsReplayed_ = options.replay != nullptr;
+        if (!botIsReplayed_) engine::Input::SetBackend(&input_);
         bot_ = std::make_unique<Bot>(input_);
     }
     BuildGameScene(scene, options.debug);
@@ -169,7 +172,12 @@ void MosaicCubesGame::BeforeFrame(engine::Scene& scene) {
     if (!installedAtStart_ && Controllers::MosaicController && Controllers::MosaicController->started()) {
         installedAtStart_ = InstalledPieces();
     }
-    if (bot_) bot_->BeforeFrame(scene);
+    if (!bot_) return;
+    bot_->BeforeFrame(scene);
+    if (botIsReplayed_) {
+        std::vector<engine::InputEvent> unused;
+        input_.Poll(unused);
+    }
 }
 
 void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) {

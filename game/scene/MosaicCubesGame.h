@@ -23,6 +23,7 @@ private:
 
     engine::InputScript input_;
     std::unique_ptr<Bot> bot_;
+    bool botIsReplayed_ = false;
     BoardObserver observer_;
     bool observerAttached_ = false;
     std::optional<int> installedAtStart_;  // pieces in every picture once the stored progress is read
