@@ -189,6 +189,8 @@ void Cube3D::MergeWith(Cube3D& partner) {
 
 void Cube3D::Merger(engine::Vector3 position, Cube3D*) {
     state = TypeState::Merger;
+    mergeStartPosition = transform().position();
+    mergeStartRotation = transform().rotation();
     SetKinematic(true);
     gameObject().SetLayer(engine::Physics::NameToLayer(Constants::LayerCubesMergerName));
     KillTweens();

@@ -52,6 +52,10 @@ public:
     float playersUntil = -1.0f;  // game time
     // Whether the merge this cube is in was the player's, judged at the contact.
     bool mergeByPlayer = false;
+    // Where the cube was when its merge began, touching its partner: a merging pair is saved
+    // there, so a restored board makes (and credits) the merge again.
+    engine::Vector3 mergeStartPosition{0.0f};
+    engine::Quaternion mergeStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool IsPlayers() const;
     // Marks a cube born of the player's merge.
     void StartPlayersChain();

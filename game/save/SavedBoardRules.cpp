@@ -13,6 +13,12 @@ bool Sound(float value, float limit) { return std::isfinite(value) && std::fabs(
 
 }  // namespace
 
+bool IsRestorablePose(const CubeData& cube) {
+    const float values[] = {cube.x,  cube.y,  cube.z,  cube.qX, cube.qY, cube.qZ, cube.qW,
+                            cube.vx, cube.vy, cube.vz, cube.rx, cube.ry, cube.rz};
+    return std::ranges::all_of(values, [](float v) { return Sound(v, kFarAway); });
+}
+
 std::optional<std::string> CheckSavedBoard(const LevelData& board, const SavedBoardRules& rules) {
     if (board.cubes.size() > static_cast<std::size_t>(std::max(rules.maxCubes, 0))) {
         return std::to_string(board.cubes.size()) + " cubes, more than the " + std::to_string(rules.maxCubes) +
@@ -24,9 +30,7 @@ std::optional<std::string> CheckSavedBoard(const LevelData& board, const SavedBo
         if (std::ranges::find(rules.numbers, cube.number) == rules.numbers.end()) {
             return what + " has the number " + std::to_string(cube.number) + ", which no cube preset has";
         }
-        const float values[] = {cube.x,  cube.y,  cube.z,  cube.qX, cube.qY, cube.qZ, cube.qW,
-                                cube.vx, cube.vy, cube.vz, cube.rx, cube.ry, cube.rz};
-        if (!std::ranges::all_of(values, [](float v) { return Sound(v, kFarAway); })) {
+        if (!IsRestorablePose(cube)) {
             return what + " has a position, rotation or velocity that is not a finite number near the board";
         }
     }

@@ -14,6 +14,10 @@ struct SavedBoardRules {
     std::vector<int> numbers;  // the cube numbers that have a preset
 };
 
+// Whether a cube's pose and velocities are finite numbers near the board: the loader refuses a
+// board with any other, so the saver never writes one.
+bool IsRestorablePose(const CubeData& cube);
+
 // Why `board` breaks the rules, in a few words, or none.
 std::optional<std::string> CheckSavedBoard(const LevelData& board, const SavedBoardRules& rules);
 

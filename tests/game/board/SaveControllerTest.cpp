@@ -47,29 +47,52 @@ TEST_F(SaveControllerTest, ABoardComesBackWithEveryCubeExactlyAsItWas) {
     EXPECT_FLOAT_EQ(before.cubes[2].rz, -3.5f);
 }
 
-TEST_F(SaveControllerTest, OnlyRestingCubesAreSavedInBoardOrder) {
-    const auto cubes = Place({{2, {-2, 0.5f, 3}}, {4, {-1, 0.5f, 3}}, {8, {0, 0.5f, 3}}, {16, {1, 0.5f, 3}}, {32, {2, 0.5f, 3}}});
+// Quitting at any instant keeps every cube: held, merging and flying ones come back as cubes
+// that are none of these any more.
+TEST_F(SaveControllerTest, EveryCubeOnTheBoardIsSavedWhateverItIsDoing) {
+    const auto cubes = Place({{2, {-2, 0.5f, 3}}, {4, {-1, 0.5f, 3}}, {8, {0, 0.5f, 3}}, {16, {1.5f, 0.5f, 3}}});
+    cubes[1]->rb->SetVelocity({3.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(cubes[1]->Catch());
+    cubes[1]->transform().SetPosition({-1.0f, 2.5f, 4.0f});
+    cubes[2]->Merger({0.75f, 0.5f, 3.0f}, cubes[3]);
+    cubes[3]->Merger({0.75f, 0.5f, 3.0f}, cubes[2]);
     cubes[0]->state = State::Shot;
-    cubes[2]->state = State::Catched;
-    cubes[3]->state = State::Merger;
+    cubes[0]->rb->SetVelocity({0.0f, -1.0f, 2.0f});
+    RunFrames(6);
     level->SetScore(12);
 
     ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
 
     const LevelData saved = Saved();
     EXPECT_EQ(saved.levelScore, 12);
-    ASSERT_EQ(saved.cubes.size(), 2u);
-    EXPECT_EQ(saved.cubes[0].number, 4);
-    EXPECT_EQ(saved.cubes[1].number, 32);
+    ASSERT_EQ(saved.cubes.size(), 4u);
+    EXPECT_EQ(saved.cubes[0].number, 2);
+    EXPECT_NE(saved.cubes[0].vz, 0.0f) << "in flight with its velocity";
+    const CubeData held = saved.cubes[1];
+    EXPECT_EQ((std::vector{held.x, held.y, held.z, held.vx}), (std::vector{-1.0f, 2.5f, 4.0f, 0.0f})) << "let go where it is";
+    for (const CubeData& merging : {saved.cubes[2], saved.cubes[3]}) {
+        EXPECT_EQ(merging.y, 0.5f);
+        EXPECT_EQ((std::vector{merging.vx, merging.vy, merging.vz}), (std::vector{0.0f, 0.0f, 0.0f}));
+    }
+    EXPECT_EQ(saved.cubes[2].x, 0.0f) << "where the merge began";
+    EXPECT_EQ(saved.cubes[3].x, 1.5f);
+
+    save.LoadLevel({.maxCubes = 4, .numbers = {2, 4, 8, 16}});
+    ASSERT_EQ(level->cubes().size(), 4u);
+    for (const auto& cube : level->cubes()) EXPECT_EQ(cube->state, State::Idle);
 }
 
-TEST_F(SaveControllerTest, ABoardOfCubesInFlightSavesOnlyTheScore) {
-    for (Cube3D* cube : Place({{2, {0, 3, 3}}, {2, {1, 3, 3}}})) cube->state = State::Start;
-    level->SetScore(40);
+TEST_F(SaveControllerTest, ACubeFlungIntoNowhereIsLeftOutRatherThanCostTheBoard) {
+    const auto cubes = Place({{2, {0, 0.5f, 3}}, {4, {1, 0.5f, 3}}});
+    cubes[1]->transform().SetPosition({0.0f, 0.5f, 1e6f});
+    cubes[0]->rb->SetVelocity({std::numeric_limits<float>::infinity(), 0.0f, 0.0f});
 
-    ASSERT_EQ(save.SaveLevel(*level), std::nullopt);
+    const LevelData saved = LevelDataSerializer::Serialize(*level);
 
-    EXPECT_EQ(Saved(), (LevelData{40, {}}));
+    ASSERT_EQ(saved.cubes.size(), 1u);
+    EXPECT_EQ(saved.cubes[0].number, 2);
+    EXPECT_EQ(saved.cubes[0].vx, 0.0f);
+    EXPECT_EQ(CheckSavedBoard(saved, rules), std::nullopt);
 }
 
 TEST_F(SaveControllerTest, ADamagedSaveRestoresAnEmptyBoard) {
