@@ -3,15 +3,32 @@ include(GNUInstallDirs)
 
 set(MOSAIC_APP_ID org.mosaiccubes.MosaicCubes)
 set(MOSAIC_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mosaic-cubes)
+set(MOSAIC_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/mosaic-cubes)
+# A game goes to games/, as Debian's policy has it.
+set(MOSAIC_BIN_DIR games)
+
+# LICENSE names the licence on its first line; the metainfo and the copyright file take it from there.
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE license_line LIMIT_COUNT 1 REGEX "^SPDX-License-Identifier: ")
+string(REGEX REPLACE "^SPDX-License-Identifier: +" "" MOSAIC_LICENSE "${license_line}")
+if(NOT MOSAIC_LICENSE)
+  message(FATAL_ERROR "LICENSE must start with a line 'SPDX-License-Identifier: <id>'")
+endif()
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE license_text)
+string(REGEX REPLACE "^[^\n]*\n\n" "" license_text "${license_text}")  # the identifier line
+string(REGEX REPLACE "\n$" "" license_text "${license_text}")
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")    # blank lines are " ." in copyright
+string(REPLACE "\n" "\n " license_text "${license_text}")
+set(MOSAIC_LICENSE_TEXT " ${license_text}")
+configure_file(packaging/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
 
 # The installed binary finds its data assets relative to its own folder, wherever the prefix is.
-file(RELATIVE_PATH installed_resources /${CMAKE_INSTALL_BINDIR} /${MOSAIC_DATA_DIR}/resources)
+file(RELATIVE_PATH installed_resources /${MOSAIC_BIN_DIR} /${MOSAIC_DATA_DIR}/resources)
 target_compile_definitions(mosaic-cubes PRIVATE MOSAIC_INSTALLED_RESOURCES="${installed_resources}")
 
 # The icon is painted by our own code in the colours of its cube preset, at the usual sizes.
 add_executable(paint-icon packaging/icon/PaintIcon.cpp)
 target_compile_options(paint-icon PRIVATE ${MOSAIC_WARNINGS})
-target_link_libraries(paint-icon PRIVATE engine_render nlohmann_json::nlohmann_json)
+target_link_libraries(paint-icon PRIVATE game_cubes nlohmann_json::nlohmann_json)
 set(icon_sizes 16 24 32 48 64 128 256 512)
 set(icons_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
@@ -27,6 +44,10 @@ add_custom_command(OUTPUT ${icon_files}
 find_program(HELP2MAN help2man REQUIRED)
 set(man_page ${CMAKE_BINARY_DIR}/mosaic-cubes.6)
 set(man_include ${CMAKE_SOURCE_DIR}/packaging/mosaic-cubes.h2m)
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${changelog}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_command(OUTPUT ${man_page}.gz
                    COMMAND ${HELP2MAN} --no-info --section 6 --name "a 3D puzzle of merging numbered cubes"
                            --include ${man_include} --output ${man_page} $<TARGET_FILE:mosaic-cubes>
@@ -34,14 +55,15 @@ add_custom_command(OUTPUT ${man_page}.gz
                    DEPENDS mosaic-cubes ${man_include} VERBATIM)
 
 configure_file(packaging/${MOSAIC_APP_ID}.metainfo.xml ${CMAKE_BINARY_DIR}/${MOSAIC_APP_ID}.metainfo.xml @ONLY)
-add_custom_target(desktop-files ALL DEPENDS ${icon_files} ${man_page}.gz)
+add_custom_target(desktop-files ALL DEPENDS ${icon_files} ${man_page}.gz ${changelog})
 
-install(TARGETS mosaic-cubes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mosaic-cubes RUNTIME DESTINATION ${MOSAIC_BIN_DIR})
 install(DIRECTORY assets/resources DESTINATION ${MOSAIC_DATA_DIR})
 install(FILES packaging/${MOSAIC_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${MOSAIC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icons_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/copyright ${changelog} DESTINATION ${MOSAIC_DOC_DIR})
 
 # An install into a fresh prefix must run from anywhere and carry valid desktop metadata.
 add_test(NAME install.IntoTemporaryPrefix

@@ -27,9 +27,10 @@ endfunction()
 file(MAKE_DIRECTORY ${root}/elsewhere ${root}/data)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-set(expected bin/mosaic-cubes share/mosaic-cubes/resources/GameSettings.json
+set(expected games/mosaic-cubes share/mosaic-cubes/resources/GameSettings.json
     share/mosaic-cubes/resources/CubeSets/QueueEmissionCubes.json share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml share/man/man6/mosaic-cubes.6.gz)
+    share/metainfo/${APP_ID}.metainfo.xml share/man/man6/mosaic-cubes.6.gz
+    share/doc/mosaic-cubes/copyright share/doc/mosaic-cubes/changelog.gz)
 foreach(size ${ICON_SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mosaic-cubes.png)
 endforeach()
@@ -39,7 +40,7 @@ foreach(file ${expected})
   endif()
 endforeach()
 
-run(${prefix}/bin/mosaic-cubes --headless --seconds 1 --data-dir ${root}/data --report -)
+run(${prefix}/games/mosaic-cubes --headless --seconds 1 --data-dir ${root}/data --report -)
 string(JSON frames ERROR_VARIABLE json_error GET "${out}" frames)
 if(json_error)
   fail("the report is not the JSON expected: ${json_error}\n${out}")
@@ -54,4 +55,12 @@ endif()
 
 run(desktop-file-validate ${prefix}/share/applications/${APP_ID}.desktop)
 run(appstreamcli validate --no-net ${prefix}/share/metainfo/${APP_ID}.metainfo.xml)
+
+# The .deb itself, when lintian is here to judge it: no error and no warning.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${root}/deb)
+  file(GLOB debs ${root}/deb/*.deb)
+  run(${LINTIAN} --fail-on error,warning ${debs})
+endif()
 file(REMOVE_RECURSE ${root})
