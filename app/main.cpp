@@ -27,8 +27,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mosaic-cubes [--headless] [--seconds S] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
-    "                    [--screenshot FILE.png] [--debug] [--record FILE]\n"
+    "usage: mosaic-cubes [--headless] [--seconds SECONDS] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
+    "                    [--screenshot FILE] [--debug] [--record FILE]\n"
     "       mosaic-cubes --replay FILE [--headless] [--data-dir DIR] [--report FILE|-]\n"
     "       mosaic-cubes save dump FILE | save check FILE\n"
     "       mosaic-cubes --help | --version\n";
@@ -104,7 +104,7 @@ int Play(const engine::RunOptions& options) {
 }
 
 int Run(int argc, char** argv) {
-    CLI::App cli{"Mosaic Cubes: drag numbered cubes so equal ones merge.", "mosaic-cubes"};
+    CLI::App cli{"", "mosaic-cubes"};  // the man page's NAME and DESCRIPTION say what the game is
     engine::RunOptions options;
     std::string dataDir, report, screenshot;
     cli.add_flag("--headless", options.headless, "run with no window on a virtual clock, as fast as possible");
@@ -116,16 +116,18 @@ int Run(int argc, char** argv) {
                 const bool ok = end && *end == '\0' && value >= 0.0 && value < 1e9;
                 return ok ? std::string{} : "must be a number of seconds, 0 or more";
             },
-            "S"));
+            ""))
+        ->type_name("SECONDS");
     cli.add_flag("--bot", options.bot, "let the bot play through the pointer input");
-    cli.add_option("--seed", options.seed, "seed of the random generator")->check(CLI::Validator(CheckSeed, "N"));
-    cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log");
-    cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output");
-    cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE.png");
+    cli.add_option("--seed", options.seed, "seed of the random generator")->check(CLI::Validator(CheckSeed, ""))->type_name("N");
+    cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log")->type_name("DIR");
+    cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output")->type_name("FILE");
+    cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE (PNG)")->type_name("FILE");
     cli.add_flag("--debug", options.debug, "show the debug panel");
     std::string record, replay;
-    cli.add_option("--record", record, "record the session to FILE, to be played again with --replay");
+    cli.add_option("--record", record, "record the session to FILE, to be played again with --replay")->type_name("FILE");
     cli.add_option("--replay", replay, "play a recorded session again, in a window or --headless")
+        ->type_name("FILE")
         ->excludes("--record")
         ->excludes("--seed")
         ->excludes("--bot")

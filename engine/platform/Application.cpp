@@ -78,7 +78,9 @@ bool SpawnOpener(const std::string& url) {
 const std::filesystem::path& Application::persistentDataPath() { return dataPath; }
 
 std::filesystem::path Application::DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "mosaic-cubes";
+    // A relative XDG_DATA_HOME is invalid and must be ignored, or the folder would follow the working directory.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "mosaic-cubes";
     return HomeFolder() / ".local" / "share" / "mosaic-cubes";
 }
 

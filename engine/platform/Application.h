@@ -15,7 +15,7 @@ public:
 
     // The data folder: set by InitDataFolder; until then the default folder.
     static const std::filesystem::path& persistentDataPath();
-    // $XDG_DATA_HOME/mosaic-cubes, else ~/.local/share/mosaic-cubes.
+    // $XDG_DATA_HOME/mosaic-cubes when it is absolute, else ~/.local/share/mosaic-cubes.
     static std::filesystem::path DefaultDataFolder();
     // Uses `dataDir` (else the default folder), creates it and checks that files can be written
     // there. Returns a one-line reason when it cannot be used; nothing is written elsewhere.

@@ -48,13 +48,25 @@ TEST(ApplicationDataFolder, UnusableFolderGivesOneLineReasonAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
 }
 
-TEST(ApplicationDataFolder, DefaultFollowsXdgDataHomeThenHome) {
+TEST(ApplicationDataFolder, DefaultFollowsAnAbsoluteXdgDataHomeThenHome) {
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
-    EXPECT_EQ(Application::DefaultDataFolder(), "/xdg/data/mosaic-cubes");
-    ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(Application::DefaultDataFolder(), "/home/player/.local/share/mosaic-cubes");
+    const struct {
+        const char* xdgDataHome;  // null: unset
+        const char* folder;
+    } cases[] = {
+        {"/xdg/data", "/xdg/data/mosaic-cubes"},
+        {nullptr, "/home/player/.local/share/mosaic-cubes"},
+        {"", "/home/player/.local/share/mosaic-cubes"},
+        {"relative/data", "/home/player/.local/share/mosaic-cubes"},
+        {"./data", "/home/player/.local/share/mosaic-cubes"},
+    };
+    for (const auto& c : cases) {
+        if (c.xdgDataHome) ::setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
+        else ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Application::DefaultDataFolder(), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
+    ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", savedHome.c_str(), 1);
 }
 
