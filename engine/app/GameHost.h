@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,14 +34,22 @@ struct RunOptions {
     std::shared_ptr<const Recording> replay;
 };
 
+// How the desktop knows the game's window: its class, which ties it to the menu entry, and its icon.
+struct WindowIdentity {
+    std::string windowClass;
+    int iconSize = 0;
+    std::vector<std::uint8_t> iconRgba;  // iconSize x iconSize pixels, top row first
+};
+
 // What a game gives the runners: it builds its scene, may act before every frame (the bot),
-// and adds its own keys to the report.
+// adds its own keys to the report, and names and paints its window.
 class GameHost {
 public:
     virtual ~GameHost() = default;
     virtual void BuildScene(Scene& scene, const RunOptions& options) = 0;
     virtual void BeforeFrame(Scene& /*scene*/) {}
     virtual void AddToReport(Scene& /*scene*/, nlohmann::json& /*report*/) {}
+    virtual WindowIdentity Identity() { return {}; }
 };
 
 }  // namespace engine

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/app/CanvasDrawing.h"
 #include "engine/app/Recording.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SdlInputBackend.h"
+#include "engine/app/WindowPlacement.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderList.h"
@@ -32,6 +36,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kDefaultFrameRate = 60;
+constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// Players who keep the game running beside other windows can turn this off in prefs.json.
+constexpr const char* kPauseWhenUnfocusedKey = "PauseWhenUnfocused";
 
 int Fail(const std::string& what) {
     std::fprintf(stderr, "mosaic-cubes: %s: %s\n", what.c_str(), SDL_GetError());
@@ -54,8 +61,8 @@ struct GlWindow {
     SDL_GLContext context = nullptr;
     bool gles = false;
 
-    bool Open() {
-        window = SDL_CreateWindow("Mosaic Cubes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+    bool Open(const WindowRect& rect) {
+        window = SDL_CreateWindow("Mosaic Cubes", rect.x, rect.y, rect.width, rect.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
         for (const bool es : {false, true}) {
@@ -73,6 +80,55 @@ struct GlWindow {
         if (window) SDL_DestroyWindow(window);
     }
 };
+
+// The class must be known before the window is made; an outside setting of it wins.
+void NameWindowClass(const std::string& windowClass) {
+    if (windowClass.empty()) return;
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, WindowIdentity& identity) {
+    if (identity.iconSize <= 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(identity.iconRgba.data(), identity.iconSize,
+                                                           identity.iconSize, 32, identity.iconSize * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::vector<WindowRect> UsableDisplayAreas() {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0) areas.push_back({area.x, area.y, area.w, area.h});
+    }
+    return areas;
+}
+
+// Where the window is, as SDL_CreateWindow takes it: the frame's corner, so that a restored window
+// does not creep down by its title bar at every start.
+WindowRect CurrentRect(SDL_Window* window) {
+    WindowRect rect;
+    SDL_GetWindowPosition(window, &rect.x, &rect.y);
+    SDL_GetWindowSize(window, &rect.width, &rect.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        rect.x -= left;
+        rect.y -= top;
+    }
+    return rect;
+}
+
+bool IsFullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+// F11 and Alt+Enter, the two keys desktop players reach for.
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
 
 void FollowDrawableSize(SDL_Window* window) {
     int width = 0, height = 0;
@@ -145,10 +201,18 @@ void ShowRecordedSize(SDL_Window* window, const Recording& recording) {
 }  // namespace
 
 int RunWindow(GameHost& host, const RunOptions& options) {
+    WindowIdentity identity = host.Identity();
+    NameWindowClass(identity.windowClass);
     SdlVideo video;
     if (!video.ok) return Fail("cannot start SDL video");
+    // A picture is always taken at the default size, a replay at the recorded one; a player's window
+    // opens where it was left.
+    const bool remember = !options.screenshot && !options.replay;
+    const WindowRect placed = PlaceWindow(remember ? RememberedWindowRect() : std::nullopt, UsableDisplayAreas(),
+                                          kDefaultWidth, kDefaultHeight);
     GlWindow gl;
-    if (!gl.Open()) return Fail("cannot open a window with OpenGL 3.3");
+    if (!gl.Open(placed)) return Fail("cannot open a window with OpenGL 3.3");
+    SetIcon(gl.window, identity);
     FollowDrawableSize(gl.window);
     RendererSettings settings;
     settings.gles = gl.gles;
@@ -175,36 +239,65 @@ int RunWindow(GameHost& host, const RunOptions& options) {
     FrameTimes times;
     RenderList list;
     bool running = true;
-    bool minimised = false;
+    // Away: minimised, or (as the player chose) another window has the focus. The board waits and
+    // the sound is muted while the game is away.
+    bool minimised = false, unfocused = false, away = false;
+    const bool pauseWhenUnfocused = remember && Prefs::GetInt(kPauseWhenUnfocusedKey, 1) != 0;
+    WindowRect windowed = placed;  // the last size and place outside fullscreen
     auto last = Clock::now();
+    const auto updateAway = [&] {
+        const bool nowAway = minimised || (unfocused && pauseWhenUnfocused);
+        if (nowAway == away) return;
+        away = nowAway;
+        if (!options.replay) loop.Pause(away);  // a replay pauses where the recording did
+        scene.GetService<AudioSystem>().SetAway(away);
+        if (!away) last = Clock::now();  // the time away is not game time
+    };
     while (running && !quitRequested && !Application::quitRequested()) {
         const auto frameStart = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) running = false;
+            if (IsFullscreenToggle(event)) {
+                SDL_SetWindowFullscreen(gl.window, IsFullscreen(gl.window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                continue;
+            }
             if (event.type != SDL_WINDOWEVENT) {
                 if (playerInput) input.Handle(event);
                 continue;
             }
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised && !options.replay) loop.Pause(true);
                     minimised = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (minimised && !options.replay) loop.Pause(false);
                     minimised = false;
-                    last = Clock::now();  // the time away is not game time
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    unfocused = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    unfocused = false;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MOVED:
                     FollowDrawableSize(gl.window);
+                    if (!IsFullscreen(gl.window) && !(SDL_GetWindowFlags(gl.window) & SDL_WINDOW_MAXIMIZED)) {
+                        windowed = CurrentRect(gl.window);
+                    }
                     break;
                 default:
                     break;
             }
+            updateAway();
         }
         if (!running) break;
-        if (minimised) {
+        if (away) {
+            // The board waits; the last frame stays on screen.
+            if (!minimised) {
+                renderer->Draw(list, Screen::width(), Screen::height());
+                SDL_GL_SwapWindow(gl.window);
+            }
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
@@ -235,6 +328,7 @@ int RunWindow(GameHost& host, const RunOptions& options) {
         if (!options.screenshot) std::this_thread::sleep_until(frameStart + frameTime);
     }
 
+    if (remember) RememberWindowRect(windowed);
     int code = 0;
     if (options.screenshot && loop.frames() > 0) {
         // The last frame again, into the back buffer, where it can be read.

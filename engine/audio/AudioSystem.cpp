@@ -59,7 +59,12 @@ void AudioSystem::Stop(AudioSource& source) {
 void AudioSystem::ApplyVolume(AudioSource& source) { backend_->SetVolume(source.voice_, Heard(source)); }
 
 float AudioSystem::Heard(const AudioSource& source) const {
-    return listenerMute_ ? 0.0f : source.volume_ * listenerVolume_;
+    return listenerMute_ || away_ ? 0.0f : source.volume_ * listenerVolume_;
+}
+
+void AudioSystem::SetAway(bool away) {
+    away_ = away;
+    for (AudioSource* source : playing_) ApplyVolume(*source);
 }
 
 void AudioSystem::SetListener(float volume, bool mute) {

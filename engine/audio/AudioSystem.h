@@ -22,6 +22,8 @@ public:
     // The sound device if there is one, else silence (and a warning, once per run).
     void UseDevice();
     AudioBackend& backend() const { return *backend_; }
+    // Silences everything while the app is away (its window unfocused), whatever the game's own mute.
+    void SetAway(bool away);
 
     void BeginFrame() override;
 
@@ -38,6 +40,7 @@ private:
     std::vector<AudioSource*> playing_;
     float listenerVolume_ = 1.0f;
     bool listenerMute_ = false;
+    bool away_ = false;
 };
 
 }  // namespace engine

@@ -10,8 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Font.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
+#include "game/cubes/CubeIcon.h"
+#include "game/cubes/CubePresets.h"
 #include "game/economy/Chest.h"
 #include "game/economy/CoinWallet.h"
 #include "game/economy/Inventory.h"
@@ -212,6 +216,17 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
                          {"mosaic_exits", bot_->mosaicExits()}};
         report["bot_longest_stall"] = bot_->longestStall();
     }
+}
+
+// The window's class is the desktop entry's name, so a desktop ties the window to its menu entry;
+// its icon is the packaged icon's cube, painted in the same colours.
+engine::WindowIdentity MosaicCubesGame::Identity() {
+    constexpr int kIconSize = 128;
+    const auto presets = engine::Resources::Require<CubePresets>("CubePresets");
+    const engine::Pixmap icon = PaintCubeIcon(kIconSize, presets->GetMaterialByNumber(kCubeIconNumber)->color,
+                                              presets->GetTextColorByNumber(kCubeIconNumber),
+                                              engine::Font::Get(engine::FontStyle::Bold));
+    return {"org.mosaiccubes.MosaicCubes", kIconSize, RgbaTopRowFirst(icon)};
 }
 
 }  // namespace Korvane

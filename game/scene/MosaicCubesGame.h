@@ -17,6 +17,7 @@ public:
     void BuildScene(engine::Scene& scene, const engine::RunOptions& options) override;
     void BeforeFrame(engine::Scene& scene) override;
     void AddToReport(engine::Scene& scene, nlohmann::json& report) override;
+    engine::WindowIdentity Identity() override;
 
 private:
     std::optional<std::filesystem::file_time_type> SaveFileTime() const;

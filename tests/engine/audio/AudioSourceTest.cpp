@@ -147,4 +147,24 @@ TEST_F(AudioSourceTest, ListenerMuteSilencesEverySourceWhileTheirClocksRunOn) {
     EXPECT_FLOAT_EQ(Heard().volume, 0.1f);
 }
 
+TEST_F(AudioSourceTest, BeingAwaySilencesAndComingBackRestoresTheGamesOwnMute) {
+    source.SetVolume(0.8f);
+    source.SetLoop(true);
+    source.Play();
+    auto& audio = scene.GetService<AudioSystem>();
+
+    audio.SetAway(true);
+    EXPECT_FLOAT_EQ(Heard().volume, 0.0f);
+    AudioListener::SetMute(false);  // the game's own unmute does not bring the sound back while away
+    EXPECT_FLOAT_EQ(Heard().volume, 0.0f);
+    audio.SetAway(false);
+    EXPECT_FLOAT_EQ(Heard().volume, 0.8f);
+
+    AudioListener::SetMute(true);
+    audio.SetAway(true);
+    audio.SetAway(false);
+    EXPECT_FLOAT_EQ(Heard().volume, 0.0f);  // still muted by the game
+    AudioListener::SetMute(false);
+}
+
 }  // namespace
