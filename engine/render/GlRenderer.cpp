@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/GlShaders.h"
@@ -69,6 +70,16 @@ struct ShadowView {
 };
 
 const Material kDefaultMaterial{"Default"};
+
+constexpr int kSoftwareShadowMapSize = 512;
+
+// Mesa's software rasterisers: every sample is paid for by the CPU.
+bool IsSoftwareRenderer(std::string_view name) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+        if (name.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 const void* ByteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
@@ -181,6 +192,14 @@ struct GlRenderer::Impl {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         samples = std::clamp(settings.samples, 0, maxSamples);
         if (samples == 1) samples = 0;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        software = name && IsSoftwareRenderer(name);
+        if (software) {
+            samples = 0;
+            settings.shadowMapSize = std::min(settings.shadowMapSize, kSoftwareShadowMapSize);
+            Log::Info(std::string("renderer: ") + name +
+                      " draws in software: multisampling off, shadows of one tap on a smaller map");
+        }
         glGenBuffers(1, &instanceBuffer);
         CreateShadowMap();
         DescribeStreams();
@@ -325,6 +344,7 @@ struct GlRenderer::Impl {
         program.Set("uLightViewProj", shadow ? shadow->viewProjection : Matrix4{1.0f});
         program.Set("uNormalOffset", shadow ? shadow->normalOffset : 0.0f);
         program.Set("uShadowTexel", shadow ? shadow->texel : Vector2{0.0f});
+        program.Set("uShadowOneTap", software ? 1 : 0);
         if (!light) return;
         program.Set("uLightDir", -Normalized(light->direction));
         program.Set("uLightColor", Vector3(ToLinear(light->color)));
@@ -533,6 +553,7 @@ struct GlRenderer::Impl {
 
     RendererSettings settings;
     int samples = 0;
+    bool software = false;  // Mesa's CPU rasteriser: costly effects the look can spare are off
     GlProgram lit, depth, text, particle, ui;
     GlMeshCache meshes;
     GlTextureCache textures;

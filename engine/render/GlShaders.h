@@ -28,14 +28,17 @@ uniform vec3 uCameraPos;
 uniform float uShadowStrength;
 uniform int uShadowsOn;
 uniform vec2 uShadowTexel;
+uniform int uShadowOneTap;
 uniform sampler2DShadow uShadowMap;
 
 // 1 in light, 0 in shadow. Four filtered taps a texel and a half apart: each one compares
-// four texels, which softens the edge over about three texels.
+// four texels, which softens the edge over about three texels. One tap (a renderer that draws
+// in software) keeps the four-texel softening at a quarter of the cost.
 float ShadowAt(vec4 shadowPos) {
     if (uShadowsOn == 0) return 1.0;
     vec3 p = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    if (uShadowOneTap == 1) return texture(uShadowMap, p);
     vec2 d = uShadowTexel * 0.75;
     return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
                    texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
