@@ -37,6 +37,12 @@ void InstallSaveKillPoint() {
     });
 }
 
+// Crash-point tests set MOSAIC_KILL_AT_FRAME=k to kill a headless run just before its k-th frame.
+long long KillFrame() {
+    const char* text = std::getenv("MOSAIC_KILL_AT_FRAME");
+    return text == nullptr ? -1 : std::atoll(text);
+}
+
 }  // namespace
 
 void InstallQuitSignals() {
@@ -163,7 +169,9 @@ int RunHeadless(GameHost& host, const RunOptions& options) {
     const double frame = options.frameSeconds;
     // --seconds 0 still runs start-up and one frame.
     const long long frames = options.replay ? 0 : std::max(1LL, static_cast<long long>(options.seconds / frame + 0.5));
+    const long long killFrame = KillFrame();
     for (long long i = 0; i < frames && !quitRequested; ++i) {
+        if (i + 1 == killFrame) std::raise(SIGKILL);
         loop.Frame(frame, loop.gameSeconds() + frame);
     }
     while (options.replay && !quitRequested && loop.ReplayStep()) {

@@ -36,7 +36,6 @@ void Mosaic::Initialize(std::shared_ptr<MosaicData> data) {
     asset.Col = Col;
     asset.X.assign(static_cast<std::size_t>(std::max(asset.AmountPieces, 0)), 0);
     asset.Y.assign(asset.X.size(), 0);
-    collectedPieces = asset.CollectedPieces;
 
     int x = 0;
     int y = Row - 1;
@@ -50,7 +49,7 @@ void Mosaic::Initialize(std::shared_ptr<MosaicData> data) {
             asset.X[i] = x;
             asset.Y[i] = y;
         }
-        if (static_cast<int>(i) >= collectedPieces) {
+        if (static_cast<int>(i) >= asset.CollectedPieces) {
             SwitchGrid(true);
             piece.Hide();
         }
@@ -63,28 +62,28 @@ void Mosaic::Initialize(std::shared_ptr<MosaicData> data) {
     }
 }
 
-void Mosaic::AddPieces(int count, std::function<void()> callback) {
-    StartRoutine(AddNewCollectedPieces(count, std::move(callback)));
+void Mosaic::AddPieces(int count, engine::Behaviour& host, std::function<void()> callback) {
+    MosaicData& asset = *mosaicSO;
+    const int first = asset.CollectedPieces;
+    asset.CollectedPieces = std::min(first + count, asset.AmountPieces);
+    MosaicProgress::StoreCollectedPieces(id, asset.CollectedPieces);
+    host.StartRoutine(AddNewCollectedPieces(engine::Ref<Mosaic>(this), first, count, std::move(callback)));
 }
 
 void Mosaic::Deactivate() { gameObject().scene().Destroy(gameObject()); }
 
-engine::Routine Mosaic::AddNewCollectedPieces(int amount, std::function<void()> callback) {
+engine::Routine Mosaic::AddNewCollectedPieces(engine::Ref<Mosaic> self, int first, int amount,
+                                              std::function<void()> callback) {
     co_await engine::Wait(kInstallStartWait);
     MosaicController& controller = *Controllers::MosaicController;
-    MosaicData& asset = *mosaicSO;
     const float delay = std::min(controller.DurationShowMosaic / static_cast<float>(amount), kLongestPieceDelay);
-    for (int i = asset.CollectedPieces; i < asset.CollectedPieces + amount && i < AmountPieces(); ++i) {
+    const int pieceObjects = self ? self->AmountPieces() : 0;
+    for (int i = first; i < first + amount && i < pieceObjects; ++i) {
         co_await engine::Wait(delay);
-        piecesMosaic[static_cast<std::size_t>(i)]->ShowWithEffect();
+        if (self) self->piecesMosaic[static_cast<std::size_t>(i)]->ShowWithEffect();
         controller.ReduceCounter();
     }
-    asset.CollectedPieces += amount;
-    if (asset.CollectedPieces >= asset.AmountPieces) {
-        asset.CollectedPieces = asset.AmountPieces;
-        SwitchGrid(false);
-    }
-    MosaicProgress::StoreCollectedPieces(id, asset.CollectedPieces);
+    if (self && self->IsCompleted()) self->SwitchGrid(false);
     if (callback) callback();
 }
 

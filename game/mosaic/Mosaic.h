@@ -41,17 +41,19 @@ public:
 
     void Awake() override;
     void Initialize(std::shared_ptr<MosaicData> data);
-    // Installs `count` pieces one after another, then calls `callback`.
-    void AddPieces(int count, std::function<void()> callback);
+    // Takes `count` earned pieces into the picture at once, stored in the same write as the emptied
+    // piece counter, so no moment of the flight can lose one; then flies them in one after another
+    // on `host`, which lives through whatever happens to this picture's slot, and calls `callback`.
+    void AddPieces(int count, engine::Behaviour& host, std::function<void()> callback);
     void Deactivate();
 
 private:
-    engine::Routine AddNewCollectedPieces(int amount, std::function<void()> callback);
+    static engine::Routine AddNewCollectedPieces(engine::Ref<Mosaic> self, int first, int amount,
+                                                 std::function<void()> callback);
     void SwitchGrid(bool value);
     void FindPieceMosaic();
 
     int id = -1;
-    int collectedPieces = 0;
     std::shared_ptr<MosaicData> mosaicSO;
 };
 

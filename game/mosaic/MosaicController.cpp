@@ -101,7 +101,9 @@ Mosaic* MosaicController::CreateMosaic(const std::shared_ptr<MosaicData>& mosaic
     return mosaic;
 }
 
+// While pieces are being placed the view stays on their picture: a slide would carry it away.
 void MosaicController::ScrollForward(bool isAccelerated) {
+    if (isInstalling) return;
     const int last = static_cast<int>(mosaics.size()) - 1;
     if (indexMosaic >= last || !mosaics[static_cast<std::size_t>(indexMosaic)]->IsCompleted()) {
         _clicksQueue.clear();
@@ -125,6 +127,7 @@ void MosaicController::ScrollForward(bool isAccelerated) {
 }
 
 void MosaicController::ScrollBack(bool isAccelerated) {
+    if (isInstalling) return;
     if (indexMosaic <= 0) {
         _clicksQueue.clear();
         return;
@@ -160,7 +163,6 @@ void MosaicController::StartSlide(MosaicLocation& toCenter, MosaicLocation& asid
         Controllers::CameraMosaic->StartMovingUp(duration, curveCameraMovementUp, nullptr);
     }
     isMovingLocation = true;
-    isBlocked = true;
 }
 
 void MosaicController::OnScrollForwardComplete() {
@@ -180,7 +182,6 @@ void MosaicController::AfterSlide() {
     prevLocation->SetActive(false);
     nextLocation->SetActive(false);
     isMovingLocation = false;
-    isBlocked = false;
     StartRoutine(CheckClicksQueue());
 }
 
@@ -203,18 +204,18 @@ void MosaicController::SwitchLocationHandler(TypeLocation location) {
     }
     MosaicCounter& pieces = *Controllers::MosaicCounter;
     if (pieces.Counter() <= 0 || !currentMosaic || currentMosaic->IsCompleted()) return;
-    isBlocked = true;
+    isInstalling = true;
     HideButtonExitMain();
     counter = pieces.GetCounter();
     ShowCounter();
-    currentMosaic->AddPieces(counter, [self = engine::Ref<MosaicController>(this)] {
+    currentMosaic->AddPieces(counter, *this, [self = engine::Ref<MosaicController>(this)] {
         if (self) self->OnAddPiecesComplete();
     });
 }
 
 void MosaicController::OnAddPiecesComplete() {
     ShowuiButtonExitMain();
-    isBlocked = false;
+    isInstalling = false;
     if (!currentMosaic || !currentMosaic->IsCompleted()) return;
     engine::Log::Info("currentMosaic.IsCompleted");
     const bool isLast = indexMosaic >= static_cast<int>(mosaics.size()) - 1;

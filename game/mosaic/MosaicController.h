@@ -59,7 +59,8 @@ public:
 
     engine::Vector3 InventoryPosition() const;
     const engine::Prefab* GetInstallationEffect() const { return fxInstallationEffect; }
-    bool IsBlocked() const { return isBlocked; }
+    // A slide runs or pieces are being placed: the exit waits.
+    bool IsBlocked() const { return isMovingLocation || isInstalling; }
     int IndexMosaic() const { return indexMosaic; }
     Mosaic* CurrentMosaic() const { return currentMosaic.get(); }
     void ReduceCounter();
@@ -101,7 +102,7 @@ private:
     engine::Ref<Mosaic> prevMosaic, nextMosaic, currentMosaic;
     int indexMosaic = 0;
     bool isMovingLocation = false;
-    bool isBlocked = false;
+    bool isInstalling = false;
     std::vector<TypeDirection> _clicksQueue;
     int counter = 0;
     engine::Color colorIconButton{1.0f};

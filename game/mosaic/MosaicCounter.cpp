@@ -46,7 +46,8 @@ int MosaicCounter::GetCounter() {
     const int taken = std::min(counter, remains);
     remains -= taken;
     counter = 0;
-    MosaicProgress::StoreMosaicCounter(counter);
+    // Written with the pieces the picture takes in, in one write.
+    MosaicProgress::StageMosaicCounter(counter);
     UpdateText();
     return taken;
 }

@@ -10,10 +10,14 @@
 namespace Korvane::MosaicProgress {
 namespace {
 
+void Save() {
+    if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
+}
+
 void Store(std::string_view key, int value) {
     if (engine::Prefs::HasKey(key) && engine::Prefs::GetInt(key) == value) return;
     engine::Prefs::SetInt(key, value);
-    if (!engine::Prefs::Save()) engine::Application::ReportSaveFailed();
+    Save();
 }
 
 }  // namespace
@@ -33,11 +37,13 @@ int StoredMosaicCounter() { return std::max(engine::Prefs::GetInt(Constants::Key
 int StoredSliceCounter() { return std::max(engine::Prefs::GetInt(Constants::KeySliceCounter, 0), 0); }
 
 void StoreCollectedPieces(int index, int value) {
-    if (index >= 0) Store(CollectedPiecesKey(index), value);
+    if (index >= 0) engine::Prefs::SetInt(CollectedPiecesKey(index), value);
+    Save();
 }
 void StoreMosaicCounter(int value) { Store(Constants::KeyMosaicCounter, value); }
 void StoreSliceCounter(int value) { Store(Constants::KeySliceCounter, value); }
 void StageSliceCounter(int value) { engine::Prefs::SetInt(Constants::KeySliceCounter, value); }
+void StageMosaicCounter(int value) { engine::Prefs::SetInt(Constants::KeyMosaicCounter, value); }
 
 void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics) {
     for (std::size_t i = 0; i < mosaics.size(); ++i) {

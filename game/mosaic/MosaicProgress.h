@@ -20,11 +20,13 @@ void RestoreCollectedPieces(const std::vector<std::shared_ptr<MosaicData>>& mosa
 int StoredMosaicCounter();
 int StoredSliceCounter();
 
+// Always writes, with whatever is staged: a batch of placed pieces goes with its emptied counter.
 void StoreCollectedPieces(int index, int value);
 void StoreMosaicCounter(int value);
 void StoreSliceCounter(int value);
 // Kept in memory until the next store writes it along.
 void StageSliceCounter(int value);
+void StageMosaicCounter(int value);
 
 // Forgets everything stored and puts the pictures back as authored; the caller writes the
 // preferences, together with whatever else the reset wipes.

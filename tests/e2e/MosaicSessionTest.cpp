@@ -30,5 +30,44 @@ TEST(MosaicSession, TheBotCompletesThePictureThroughTheButtonsAndTheNextLaunchGo
     EXPECT_EQ(restarted.at("mosaic").at("slice_max"), mosaic.at("slice_max"));
 }
 
+// A returning player with the first picture done and eight pieces of the second earned, whom the
+// bot takes into the mosaic at once; the game is killed at every twentieth of a second of the
+// visit, from the tap through every piece's flight. Every next start has the eight pieces, waiting
+// or placed, and its bot places any still waiting and leaves through the exit.
+TEST(MosaicSession, AKillAtAnyMomentOfPlacingEightPiecesLosesNoneAndTheExitStillUnlocks) {
+    const auto player = FreshDataDir("mosaic-kill");
+    PlayHeadless(player, 40.0, 3);
+    auto prefs = nlohmann::json::parse(ReadFile(player / "prefs.json"));
+    prefs["MosaicCollectedPieces0"] = 9;
+    prefs["MosaicCounter"] = 8;
+    WriteFile(player / "prefs.json", prefs.dump());
+
+    bool sawWaiting = false;
+    bool sawPlaced = false;
+    for (int frame = 3; frame <= 210; frame += 3) {
+        SCOPED_TRACE("killed before frame " + std::to_string(frame));
+        const auto dir = FreshDataDir("mosaic-kill-" + std::to_string(frame));
+        std::filesystem::copy(player, dir, std::filesystem::copy_options::recursive);
+        const auto run = RunGame("--headless --bot --seconds 6 --seed 5 --data-dir " + dir.string(),
+                                 "export MOSAIC_KILL_AT_FRAME=" + std::to_string(frame));
+        ASSERT_EQ(run.exitCode, 128 + 9) << run.err;
+
+        const nlohmann::json after = PlayHeadless(dir, 0.0, 5, false).at("mosaic");
+        ASSERT_EQ(after.at("index"), 1);
+        EXPECT_EQ(after.at("collected").get<int>() + after.at("earned_waiting").get<int>(), 8);
+        sawWaiting = sawWaiting || after.at("earned_waiting") == 8;
+        sawPlaced = sawPlaced || after.at("collected") == 8;
+
+        const nlohmann::json played = PlayHeadless(dir, 6.0, 5).at("mosaic");
+        EXPECT_EQ(played.at("collected"), 8);
+        EXPECT_EQ(played.at("earned_waiting"), 0);
+        EXPECT_EQ(played.at("location"), "Main");
+        std::filesystem::remove_all(dir);
+    }
+    EXPECT_TRUE(sawWaiting);
+    EXPECT_TRUE(sawPlaced);
+    std::filesystem::remove_all(player);
+}
+
 }  // namespace
 }  // namespace e2e

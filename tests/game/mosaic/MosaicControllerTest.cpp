@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/EventController.h"
 #include "game/mosaic/CameraMosaic.h"
 #include "game/mosaic/Mosaic.h"
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/MosaicData.h"
+#include "game/mosaic/MosaicProgress.h"
+#include "game/mosaic/PieceMosaic.h"
 #include "game/mosaic/SliceCounter.h"
 #include "game/ui/ButtonBase.h"
 #include "tests/game/mosaic/MosaicScene.h"
@@ -127,6 +132,32 @@ TEST_F(MosaicControllerTest, EnteringWithEarnedPiecesLocksTheExitUntilHalfASecon
     Run(0.1);
     EXPECT_TRUE(controller->uiButtonExitMain->interactable());
     EXPECT_EQ(controller->uiIconButton->color(), icon);
+}
+
+TEST_F(MosaicControllerTest, BackClickedEveryTwentiethOfASecondWhilePiecesArePlacedLosesNoneAndTheExitUnlocks) {
+    StartWith({true, false});
+    for (int i = 0; i < 8; ++i) Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    // The batch is stored with its emptied counter before the first piece flies.
+    EXPECT_EQ(engine::Prefs::GetInt(MosaicProgress::CollectedPiecesKey(1)), 8);
+    EXPECT_EQ(engine::Prefs::GetInt(Constants::KeyMosaicCounter), 0);
+    Mosaic& picture = *controller->CurrentMosaic();
+    int clicks = 0;
+    for (; controller->IsBlocked() && clicks < 100; ++clicks) {
+        controller->ScrollBack(false);
+        EXPECT_EQ(Centre(), 1);
+        RunFrames(3);
+    }
+    EXPECT_GE(clicks, 20);  // every piece's flight started under the clicks
+    ASSERT_EQ(controller->CurrentMosaic(), &picture);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(picture.piecesMosaic[static_cast<std::size_t>(i)]->gameObject().activeSelf(), i < 8) << i;
+    EXPECT_EQ(controller->mosaics[1]->CollectedPieces, 8);
+    EXPECT_EQ(indicator->text(), "0");
+    Run(0.6);
+    EXPECT_TRUE(controller->uiButtonExitMain->interactable());
+    controller->ScrollBack(false);  // once the pieces are in, the arrows work again
+    Run(1.2);
+    EXPECT_EQ(Centre(), 0);
 }
 
 TEST_F(MosaicControllerTest, EnteringWithNothingEarnedChangesNothing) {

@@ -71,7 +71,7 @@ TEST_F(MosaicTest, TheLastPiecesCompleteThePictureAndHideTheGridBeforeTheCallbac
     Start({picture});
     bool completeAtCallback = false;
     bool gridAtCallback = true;
-    Current().AddPieces(2, [&] {
+    Current().AddPieces(2, *controller, [&] {
         completeAtCallback = picture->IsCompleted();
         gridAtCallback = Current().grid->activeSelf();
     });
@@ -87,7 +87,7 @@ TEST_F(MosaicTest, AnAmountBeyondThePieceObjectsStillCountsInFull) {
     Start({picture});
     EXPECT_EQ(picture->X, (std::vector<int>{0, 1, 2, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(picture->Y, (std::vector<int>{2, 2, 2, 1, 0, 0, 0, 0, 0}));
-    Current().AddPieces(5, nullptr);
+    Current().AddPieces(5, *controller, nullptr);
     Run(2.0);
     EXPECT_EQ(picture->CollectedPieces, 7);
     EXPECT_TRUE(Shown(2));
