@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 

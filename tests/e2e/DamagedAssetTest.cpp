@@ -2,7 +2,7 @@
 // one line naming the asset and exit code 1: never a crash halfway through building the scene.
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

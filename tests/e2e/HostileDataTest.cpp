@@ -10,7 +10,7 @@
 #include <functional>
 #include <limits>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 #include "game/save/LevelDataFormat.h"
 #include "tests/game/save/SaveFileBytes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace e2e {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 

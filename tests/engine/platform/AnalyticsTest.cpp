@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SocialSdk.h"
 

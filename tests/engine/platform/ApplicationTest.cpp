@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace {

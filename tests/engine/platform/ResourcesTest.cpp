@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/save/LevelDataFormat.h"
 
-#include "SaveFileBytes.h"
+#include "tests/game/save/SaveFileBytes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
