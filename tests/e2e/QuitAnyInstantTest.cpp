@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 #include "game/save/LevelDataFormat.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A recorded session played again ends as the session did; a damaged recording is refused.
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 
