@@ -1,10 +1,10 @@
 #include "bench/support/BenchBoard.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BulletSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,16 +32,6 @@ private:
     float speed_ = 0.0f;
     std::size_t landings_ = 0;
 };
-
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getFriction() + b->getFriction()) * 0.5f;
-}
-btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getRestitution() + b->getRestitution()) * 0.5f;
-}
-
-// The engine's drag, in Bullet's damping.
-btScalar Damping(float drag) { return 1.0f - std::pow(std::clamp(1.0f - drag * kStep, 0.0f, 1.0f), 1.0f / kStep); }
 
 }  // namespace
 
@@ -110,21 +100,20 @@ float GameBoard::HighestCube() const {
 engine::PhysicsStats GameBoard::stats() { return scene_.GetService<engine::PhysicsWorld>().stats(); }
 
 BareBoard::BareBoard(const std::vector<engine::Vector3>& places) {
-    // The engine averages materials, as Unity-style games expect; Bullet multiplies by default.
-    gCalculateCombinedFrictionCallback = &AverageFriction;
-    gCalculateCombinedRestitutionCallback = &AverageRestitution;
-    world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    engine::bullet::ConfigureWorld(world_, broadphase_);
     auto add = [this](engine::Vector3 center, engine::Vector3 size, float mass) {
         const btVector3 half(size.x * 0.5f, size.y * 0.5f, size.z * 0.5f);
         auto box = std::make_unique<btBoxShape>(half);
-        box->setMargin(std::min(0.04f, 0.2f * std::min({half.x(), half.y(), half.z()})));
+        box->setMargin(engine::bullet::BoxMargin(half));
         btVector3 inertia(0, 0, 0);
         if (mass > 0.0f) box->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, box.get(), inertia);
         info.m_startWorldTransform.setOrigin(btVector3(center.x, center.y, center.z));
         auto body = std::make_unique<btRigidBody>(info);
-        body->setFlags(BT_DISABLE_WORLD_GRAVITY);
-        body->setGravity(mass > 0.0f ? btVector3(0.0f, -9.81f, 0.0f) : btVector3(0, 0, 0));
+        if (mass > 0.0f) {
+            engine::bullet::ConfigureBody(*body, kCubeDrag, kCubeAngularDrag);
+            body->setGravity(btVector3(0.0f, engine::PhysicsWorld::kGravity.y, 0.0f));
+        }
         world_.addRigidBody(body.get());
         shapes_.push_back(std::move(box));
         bodies_.push_back(std::move(body));
@@ -135,8 +124,6 @@ BareBoard::BareBoard(const std::vector<engine::Vector3>& places) {
         btRigidBody* cube = add(place, engine::Vector3{1.0f}, kCubeMass);
         cube->setFriction(kCubeFriction);
         cube->setRestitution(kCubeBounciness);
-        cube->setDamping(Damping(kCubeDrag), Damping(kCubeAngularDrag));
-        cube->setSleepingThresholds(0.1f, 0.1f);
     }
 }
 

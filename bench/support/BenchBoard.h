@@ -48,7 +48,7 @@ private:
     double now_ = 0.0;
 };
 
-// Bare Bullet, set up as the engine sets it up.
+// Bare Bullet, with the world and body settings the engine applies (engine/physics/BulletSettings.h).
 class BareBoard {
 public:
     explicit BareBoard(const std::vector<engine::Vector3>& places);

@@ -6,13 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletBridge.h"
+#include "engine/physics/BulletSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
-// Bullet's default collision margin, shrunk for small shapes so it never eats them.
-constexpr float kMargin = 0.04f;
 constexpr float kSmallest = 1e-4f;
 
 PhysicsWorld& WorldOf(const Component& component) { return component.gameObject().scene().GetService<PhysicsWorld>(); }
@@ -58,7 +57,7 @@ void BoxCollider::SetSize(Vector3 size) {
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 lossyScale) const {
     const Vector3 half = glm::max(glm::abs(size_ * lossyScale) * 0.5f, Vector3{kSmallest});
     auto box = std::make_unique<btBoxShape>(ToBullet(half));
-    box->setMargin(std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z})));
+    box->setMargin(bullet::BoxMargin(ToBullet(half)));
     return box;
 }
 

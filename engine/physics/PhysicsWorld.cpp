@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletBridge.h"
+#include "engine/physics/BulletSettings.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 
@@ -20,22 +21,6 @@ namespace {
 
 constexpr float kStep = Time::kFixedDeltaTime;
 constexpr float kLongestRay = 1.0e5f;
-// Below these speeds for Bullet's deactivation time (2 s) a body falls asleep.
-constexpr float kSleepLinearSpeed = 0.1f;
-constexpr float kSleepAngularSpeed = 0.1f;
-
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getFriction() + b->getFriction()) * 0.5f;
-}
-btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getRestitution() + b->getRestitution()) * 0.5f;
-}
-
-// Drag keeps 1 - drag * step of the velocity per step; Bullet keeps (1 - damping)^step.
-btScalar BulletDamping(float drag) {
-    const float kept = std::clamp(1.0f - drag * kStep, 0.0f, 1.0f);
-    return 1.0f - std::pow(kept, 1.0f / kStep);
-}
 
 btVector3 FreeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     auto free = [set](RigidbodyConstraints flag) { return HasConstraint(set, flag) ? 0.0f : 1.0f; };
@@ -148,13 +133,8 @@ struct PendingCall {
 
 struct PhysicsWorld::Impl {
     Impl() {
-        gCalculateCombinedFrictionCallback = &AverageFriction;
-        gCalculateCombinedRestitutionCallback = &AverageRestitution;
-        world.setGravity(ToBullet(kGravity));
-        // Sleeping bodies keep their boxes; whatever moves one outside a step updates it.
-        world.setForceUpdateAllAabbs(false);
+        bullet::ConfigureWorld(world, broadphase);
         world.getPairCache()->setOverlapFilterCallback(&filter);
-        broadphase.m_deferedcollide = true;
     }
 
     void Rebuild(GameObject& object);
@@ -265,8 +245,7 @@ void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
                                                                     : state.entry.colliders.front()->material();
     rigid.setFriction(material.friction);
     rigid.setRestitution(material.bounciness);
-    rigid.setDamping(BulletDamping(body.drag()), BulletDamping(body.angularDrag()));
-    rigid.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    bullet::ConfigureBody(rigid, body.drag(), body.angularDrag());
     rigid.setLinearFactor(LinearFactor(body.constraints()));
     rigid.setAngularFactor(AngularFactor(body.constraints()));
     rigid.setGravity(body.useGravity() ? ToBullet(kGravity) : btVector3(0, 0, 0));
@@ -609,7 +588,6 @@ void PhysicsWorld::Join(Rigidbody& body) {
     btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, nullptr);
     info.m_startWorldTransform = ToBullet(pose);
     state->rigid = std::make_unique<btRigidBody>(info);
-    state->rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);  // no gyroscopic term: torques act as written
     if (!body.isKinematic()) {
         state->rigid->setLinearVelocity(ToBullet(body.velocity_));
         state->rigid->setAngularVelocity(ToBullet(body.angularVelocity_));
