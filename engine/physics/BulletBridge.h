@@ -24,6 +24,9 @@ struct WorldEntry {
     Rigidbody* body = nullptr;  // the body it is, or the body a trigger rides on; none when static
     bool trigger = false;
     std::vector<Collider*> colliders;  // one per child of the compound shape, in order
+    // Asleep through the whole last step and not moved since: Bullet left its pairs as they
+    // were, so their touches are those of the step before.
+    bool quiet = false;
 
     bool Dynamic() const { return body && !body->isKinematic(); }
     Collider* ColliderAt(int child) const {

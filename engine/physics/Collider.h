@@ -10,6 +10,7 @@ class btCollisionShape;
 namespace engine {
 
 class Rigidbody;
+struct WorldEntry;
 
 // Friction and bounciness are averaged between the two colliders of a contact.
 struct PhysicsMaterial {
@@ -58,6 +59,7 @@ private:
     bool inWorld_ = false;
     std::uint64_t serial_ = 0;  // order of joining the world: pairs of colliders sort by it
     std::unique_ptr<Standalone> standalone_;
+    const WorldEntry* entry_ = nullptr;  // the Bullet object it is part of, while in the world
 };
 
 class BoxCollider : public Collider {

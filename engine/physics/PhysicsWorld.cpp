@@ -94,6 +94,7 @@ struct Touch {
     Rigidbody* bodyA = nullptr;  // what attachedRigidbody() gave in the step that found the touch
     Rigidbody* bodyB = nullptr;
     bool trigger = false;
+    bool entering = false;  // not touching a step ago: set as the step's list is made
     std::size_t firstContact = 0;  // its contacts, as `a` sees them, in the step's contact list
     std::size_t contactCount = 0;
 };
@@ -107,17 +108,21 @@ struct Touches {
         touches.clear();
         contacts.clear();
     }
-    bool Contains(const PairKey& key) const {
-        return std::binary_search(touches.begin(), touches.end(), key,
-                                  [](const auto& x, const auto& y) { return KeyOf(x) < KeyOf(y); });
-    }
     std::span<const ContactPoint> ContactsOf(const Touch& touch) const {
         return std::span(contacts).subspan(touch.firstContact, touch.contactCount);
     }
-
-private:
-    static const PairKey& KeyOf(const Touch& touch) { return touch.key; }
-    static const PairKey& KeyOf(const PairKey& key) { return key; }
+    // Adds a touch of another list, with its contacts; one of the same pair as the last joins it.
+    void Append(const Touches& from, const Touch& touch, bool entering) {
+        if (touches.empty() || touches.back().key != touch.key) {
+            touches.push_back(touch);
+            touches.back().entering = entering;
+            touches.back().firstContact = contacts.size();
+            touches.back().contactCount = 0;
+        }
+        const std::span<const ContactPoint> added = from.ContactsOf(touch);
+        contacts.insert(contacts.end(), added.begin(), added.end());
+        touches.back().contactCount += added.size();
+    }
 };
 
 enum class Call { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
@@ -149,6 +154,7 @@ struct PhysicsWorld::Impl {
     void Rescale(Rigidbody& body);
     void Rescale(Collider::Standalone& standalone, const Transform& transform);
     void CollectTouches();
+    static bool Quiet(const Touch& touch);
     void CollectCalls();
     static Vector3 StepVelocity(const Rigidbody* body);
     void AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving);
@@ -166,7 +172,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;   // in the world, in joining order
     std::uint64_t nextSerial = 1;
     Touches touches;  // after the last step
-    Touches found, manifolds;  // after this one: by collider pair, and as Bullet lists them
+    Touches manifolds, fresh;  // this step's pairs that are not quiet, as Bullet lists them and by key
+    Touches next;  // fresh ones and quiet ones kept, after this step
+    std::vector<const Touch*> ended;
     std::vector<PendingCall> calls;
     std::vector<GameObject*> rebuild;
     double lastStepTime = 0.0;
@@ -187,7 +195,10 @@ void PhysicsWorld::Impl::Rebuild(GameObject& object) {
         world.removeRigidBody(body->body_->rigid.get());
         body->body_->inBullet = false;
     }
-    for (Collider* collider : objectColliders) Drop(*collider);
+    for (Collider* collider : objectColliders) {
+        Drop(*collider);
+        collider->entry_ = nullptr;
+    }
 
     std::vector<Collider*> solid;
     for (Collider* collider : objectColliders) {
@@ -212,6 +223,7 @@ std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collide
     auto standalone = std::make_unique<Collider::Standalone>();
     Transform& transform = collider.transform();
     standalone->entry = {&collider.gameObject(), body, collider.isTrigger(), {&collider}};
+    collider.entry_ = &standalone->entry;
     standalone->shape = std::make_unique<CompoundShape>(standalone->entry.colliders, transform.lossyScale());
     standalone->version = transform.version();
 
@@ -237,6 +249,7 @@ void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
     state.entry = {&body.gameObject(), &body, false, std::move(solid)};
+    for (Collider* collider : state.entry.colliders) collider->entry_ = &state.entry;
     state.shape = std::make_unique<CompoundShape>(state.entry.colliders, body.transform().lossyScale());
     rigid.setCollisionShape(state.shape->root());
     rigid.setUserPointer(&state.entry);
@@ -321,6 +334,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
         if (standalone->entry.body) continue;
         standalone->object.setWorldTransform(ToBullet(PoseOf(transform)));
         world.updateSingleAabb(&standalone->object);
+        standalone->entry.quiet = false;
     }
 }
 
@@ -361,6 +375,7 @@ void PhysicsWorld::Impl::PrepareStep(Rigidbody& body) {
 void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
+    state.entry.quiet = !state.awake && !rigid.isActive();
     if (body.isKinematic()) {
         state.stepVelocity = FromBullet(rigid.getLinearVelocity());
         if (!state.movedThisStep) return;
@@ -393,6 +408,7 @@ void PhysicsWorld::Impl::CollectTouches() {
         if (manifold->getNumContacts() == 0) continue;
         const WorldEntry& entry0 = EntryOf(manifold->getBody0());
         const WorldEntry& entry1 = EntryOf(manifold->getBody1());
+        if (entry0.quiet && entry1.quiet) continue;  // kept from the last step
         const btManifoldPoint& first = manifold->getContactPoint(0);
         Collider* collider0 = entry0.ColliderAt(first.m_index0);
         Collider* collider1 = entry1.ColliderAt(first.m_index1);
@@ -420,27 +436,8 @@ void PhysicsWorld::Impl::CollectTouches() {
     // By pair, the manifolds of one pair of colliders made one touch, in manifold order.
     std::stable_sort(manifolds.touches.begin(), manifolds.touches.end(),
                      [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    found.Clear();
-    for (const Touch& touch : manifolds.touches) {
-        if (found.touches.empty() || found.touches.back().key != touch.key) {
-            found.touches.push_back(touch);
-            found.touches.back().firstContact = found.contacts.size();
-            found.touches.back().contactCount = 0;
-        }
-        const std::span<const ContactPoint> contacts = manifolds.ContactsOf(touch);
-        found.contacts.insert(found.contacts.end(), contacts.begin(), contacts.end());
-        found.touches.back().contactCount += contacts.size();
-    }
-}
-
-void PhysicsWorld::Impl::CollectCalls() {
-    CollectTouches();
-    calls.clear();
-    for (const Touch& touch : found.touches) AddCalls(found, touch, !touches.Contains(touch.key), false);
-    for (const Touch& touch : touches.touches) {
-        if (!found.Contains(touch.key)) AddCalls(touches, touch, false, true);
-    }
-    std::swap(touches, found);
+    fresh.Clear();
+    for (const Touch& touch : manifolds.touches) fresh.Append(manifolds, touch, false);
 }
 
 namespace {
@@ -450,6 +447,50 @@ bool WantsStay(const GameObject& object) {
                        [](const Behaviour* b) { return b->handlesCollisionStay(); });
 }
 }  // namespace
+
+bool PhysicsWorld::Impl::Quiet(const Touch& touch) {
+    return touch.a->entry_ && touch.b->entry_ && touch.a->entry_->quiet && touch.b->entry_->quiet;
+}
+
+// Last step's touches and the fresh ones, walked together by key: a fresh one enters or stays, a
+// quiet one stays as it was, any other ended. Enters and stays go first, then exits.
+void PhysicsWorld::Impl::CollectCalls() {
+    CollectTouches();
+    calls.clear();
+    // A board at rest: every touch stays as it was.
+    if (fresh.touches.empty() && std::all_of(touches.touches.begin(), touches.touches.end(), Quiet)) {
+        for (const Touch& touch : touches.touches) {
+            if (!touch.trigger && (WantsStay(touch.a->gameObject()) || WantsStay(touch.b->gameObject()))) {
+                AddCalls(touches, touch, false, false);
+            }
+        }
+        return;
+    }
+    next.Clear();
+    ended.clear();
+    auto last = touches.touches.cbegin();
+    auto now = fresh.touches.cbegin();
+    while (last != touches.touches.cend() || now != fresh.touches.cend()) {
+        const bool lastDone = last == touches.touches.cend();
+        const bool nowDone = now == fresh.touches.cend();
+        if (!nowDone && (lastDone || now->key < last->key)) {
+            next.Append(fresh, *now++, true);
+        } else if (nowDone || last->key < now->key) {
+            if (Quiet(*last)) {
+                next.Append(touches, *last, false);
+            } else {
+                ended.push_back(&*last);
+            }
+            ++last;
+        } else {
+            next.Append(fresh, *now++, false);
+            ++last;
+        }
+    }
+    for (const Touch& touch : next.touches) AddCalls(next, touch, touch.entering, false);
+    for (const Touch* touch : ended) AddCalls(touches, *touch, false, true);
+    std::swap(touches, next);
+}
 
 // The calls of one touch, to `a`'s object and to `b`'s.
 void PhysicsWorld::Impl::AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving) {
@@ -461,6 +502,7 @@ void PhysicsWorld::Impl::AddCalls(const Touches& from, const Touch& touch, bool 
         return;
     }
     const Call call = entering ? Call::CollisionEnter : (leaving ? Call::CollisionExit : Call::CollisionStay);
+    if (call == Call::CollisionStay && !WantsStay(touch.a->gameObject()) && !WantsStay(touch.b->gameObject())) return;
     auto seenBy = [&](Collider& self, Rigidbody* selfBody, Collider& other, Rigidbody* otherBody, float flip) {
         if (call == Call::CollisionStay && !WantsStay(self.gameObject())) return;
         Collision collision{&other, &other.gameObject(), otherBody, {}, StepVelocity(otherBody) - StepVelocity(selfBody)};
@@ -523,6 +565,11 @@ void PhysicsWorld::FixedStep() {
     ++w.stats.steps;
     w.stats.bodiesPeak = std::max(w.stats.bodiesPeak, w.world.getNumCollisionObjects());
     w.CollectCalls();
+    // A static collider's pairs are quiet from its first step on, until code moves it.
+    for (Collider* collider : w.colliders) {
+        Collider::Standalone* standalone = collider->standalone_.get();
+        if (standalone && !standalone->entry.body) standalone->entry.quiet = true;
+    }
     w.Deliver();
     w.stats.stepWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }

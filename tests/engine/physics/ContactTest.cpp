@@ -56,6 +56,35 @@ TEST_F(PhysicsTest, CollisionNamesTheOtherObjectWithNormalsPointingAtTheReceiver
     EXPECT_NEAR(seenByFloor.contacts.front().normal.y, -1.0f, 1e-3f);
 }
 
+// Keeps the contacts of the last stay.
+class StayProbe : public Behaviour {
+public:
+    std::vector<ContactPoint> contacts;
+    void OnCollisionStay(const Collision& collision) override { contacts = collision.contacts; }
+};
+
+TEST_F(PhysicsTest, ASleepingPairKeepsItsContactsUntilAStaticColliderIsMovedAway) {
+    GameObject& floor = Floor();
+    Rigidbody& cube = Cube("Cube", {0, 1, 0});
+    Listen(cube.gameObject());
+    auto& probe = cube.gameObject().AddComponent<StayProbe>();
+    RunSeconds(4.0);
+    ASSERT_TRUE(cube.IsSleeping());
+    const std::vector<ContactPoint> asleep = probe.contacts;
+    ASSERT_EQ(asleep.size(), 4u);
+    RunSeconds(1.0);
+    ASSERT_EQ(probe.contacts.size(), asleep.size());
+    for (std::size_t i = 0; i < asleep.size(); ++i) {
+        EXPECT_EQ(probe.contacts[i].point, asleep[i].point);
+        EXPECT_EQ(probe.contacts[i].normal, asleep[i].normal);
+    }
+
+    log.clear();
+    floor.transform().SetPosition({0, -50, 0});  // the cube sleeps on, over nothing
+    RunSeconds(0.5);
+    EXPECT_EQ(log, Log{"Cube exit Floor"});
+}
+
 TEST_F(PhysicsTest, KinematicBodyTouchingASleepingDynamicOneIsReportedToBoth) {
     Floor();
     Rigidbody& resting = Cube("Resting", {0, 0.5f, 0});
