@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mosaic-cubes [--headless] [--seconds SECONDS] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
-    "                    [--screenshot FILE] [--debug] [--record FILE]\n"
+    "                    [--screenshot FILE] [--window WxH] [--debug] [--record FILE]\n"
     "       mosaic-cubes --replay FILE [--headless] [--data-dir DIR] [--report FILE|-]\n"
     "       mosaic-cubes save dump FILE | save check FILE\n"
     "       mosaic-cubes --help | --version\n";
@@ -46,6 +46,15 @@ std::string CheckSeed(std::string& text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     const bool ok = !text.empty() && text.front() != '-' && error == std::errc{} && stop == end;
     return ok ? std::string{} : "must be a whole number from 0 to 18446744073709551615";
+}
+
+// A window size such as 1280x720: whole pixels, each side from 64 to 8192.
+std::string CheckWindowSize(std::string& text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    const bool ok = std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) == 2 && width >= 64 &&
+                    width <= 8192 && height >= 64 && height <= 8192;
+    return ok ? std::string{} : "must be a size such as 540x960, each side 64 to 8192 pixels";
 }
 
 // The data assets: those installed with the binary (<prefix>/share/mosaic-cubes/resources for
@@ -106,7 +115,7 @@ int Play(const engine::RunOptions& options) {
 int Run(int argc, char** argv) {
     CLI::App cli{"", "mosaic-cubes"};  // the man page's NAME and DESCRIPTION say what the game is
     engine::RunOptions options;
-    std::string dataDir, report, screenshot;
+    std::string dataDir, report, screenshot, windowSize;
     cli.add_flag("--headless", options.headless, "run with no window on a virtual clock, as fast as possible");
     cli.add_option("--seconds", options.seconds, "game seconds to run, then quit (0: start-up and one frame)")
         ->check(CLI::Validator(
@@ -123,6 +132,9 @@ int Run(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log")->type_name("DIR");
     cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output")->type_name("FILE");
     cli.add_option("--screenshot", screenshot, "play in a window and write the last frame to FILE (PNG)")->type_name("FILE");
+    cli.add_option("--window", windowSize, "the window's size in pixels, such as 1280x720 (default 540x960)")
+        ->check(CLI::Validator(CheckWindowSize, ""))
+        ->type_name("WxH");
     cli.add_flag("--debug", options.debug, "show the debug panel");
     std::string record, replay;
     cli.add_option("--record", record, "record the session to FILE, to be played again with --replay")->type_name("FILE");
@@ -160,6 +172,7 @@ int Run(int argc, char** argv) {
     if (cli.count("--data-dir") > 0 && dataDir.empty()) return UsageError("--data-dir: needs a folder name");
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!screenshot.empty()) options.screenshot = screenshot;
+    if (!windowSize.empty()) std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     // Without --seed every game is a new one; the report says which seed it was.
     if (cli.count("--seed") == 0) options.seed = std::random_device{}();
     if (options.screenshot && options.headless) return UsageError("--screenshot needs the window: drop --headless");

@@ -25,6 +25,9 @@ struct RunOptions {
     bool bot = false;
     bool debug = false;
     std::optional<std::filesystem::path> screenshot;
+    // The window's size in screen pixels, or the screen a headless run plays on; 0: the default.
+    int windowWidth = 0;
+    int windowHeight = 0;
     double frameSeconds = 1.0 / 60.0;  // the virtual clock's frame
     std::filesystem::path resourcesRoot;  // where the data assets are
     std::string gameVersion;  // named in recordings, which play back only on the same build

@@ -165,6 +165,7 @@ bool FrameLoop::WriteReport(double wallSeconds) {
 
 int RunHeadless(GameHost& host, const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
+    if (options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);  // the bot's screen
     FrameLoop loop(host, options);
     const double frame = options.frameSeconds;
     // --seconds 0 still runs start-up and one frame.

@@ -205,11 +205,13 @@ int RunWindow(GameHost& host, const RunOptions& options) {
     NameWindowClass(identity.windowClass);
     SdlVideo video;
     if (!video.ok) return Fail("cannot start SDL video");
-    // A picture is always taken at the default size, a replay at the recorded one; a player's window
-    // opens where it was left.
+    // A picture is taken at the default size (or the one asked for), a replay at the recorded one; a
+    // player's window opens where it was left, unless a size is asked for on the command line.
     const bool remember = !options.screenshot && !options.replay;
-    const WindowRect placed = PlaceWindow(remember ? RememberedWindowRect() : std::nullopt, UsableDisplayAreas(),
-                                          kDefaultWidth, kDefaultHeight);
+    const bool sized = options.windowWidth > 0;
+    const WindowRect placed = PlaceWindow(remember && !sized ? RememberedWindowRect() : std::nullopt, UsableDisplayAreas(),
+                                          sized ? options.windowWidth : kDefaultWidth,
+                                          sized ? options.windowHeight : kDefaultHeight);
     GlWindow gl;
     if (!gl.Open(placed)) return Fail("cannot open a window with OpenGL 3.3");
     SetIcon(gl.window, identity);
