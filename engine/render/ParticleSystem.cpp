@@ -12,16 +12,16 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 
-float Between(Vector2 range) { return Random::Range(range.x, range.y); }
+float Between(Vector2 range) { return VisualRandom::Range(range.x, range.y); }
 
 // A direction within `spread` degrees of `axis`, spread evenly over that cap of the sphere.
 Vector3 DirectionInCone(Vector3 axis, float spread) {
     axis = Normalized(axis);
     if (axis == Vector3{0.0f}) axis = kUp;
     const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
-    const float cosTheta = Random::Range(cosSpread, 1.0f);
+    const float cosTheta = VisualRandom::Range(cosSpread, 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float phi = VisualRandom::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     const Vector3 helper = std::abs(axis.y) < 0.9f ? kUp : kRight;
     const Vector3 side = glm::normalize(glm::cross(axis, helper));
     const Vector3 other = glm::cross(axis, side);
@@ -103,16 +103,16 @@ void ParticleSystem::Emit(int count) {
     const float scale = t.lossyScale().x;
     for (int i = 0; i < count; ++i) {
         Particle p;
-        p.position = origin + DirectionInCone(kUp, 180.0f) * Random::Range(0.0f, settings.emitRadius) * scale;
+        p.position = origin + DirectionInCone(kUp, 180.0f) * VisualRandom::Range(0.0f, settings.emitRadius) * scale;
         p.velocity = DirectionInCone(axis, settings.spread) * Between(settings.speed);
         p.lifetime = std::max(Between(settings.lifetime), 1e-3f);
         p.startSize = p.size = Between(settings.size) * scale;
-        p.rotation = Random::Range(0.0f, 360.0f);
+        p.rotation = VisualRandom::Range(0.0f, 360.0f);
         p.spin = Between(settings.spin);
-        p.flip = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-        p.flipSpeed = Random::Range(4.0f, 10.0f);
+        p.flip = VisualRandom::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        p.flipSpeed = VisualRandom::Range(4.0f, 10.0f);
         if (!settings.colors.empty()) {
-            p.startColor = settings.colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(settings.colors.size())))];
+            p.startColor = settings.colors[static_cast<std::size_t>(VisualRandom::Range(0, static_cast<int>(settings.colors.size())))];
         }
         p.color = p.startColor;
         particles_.push_back(p);

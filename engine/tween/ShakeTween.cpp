@@ -10,15 +10,15 @@ namespace engine {
 namespace {
 
 Vector3 RandomDirection() {
-    const float z = Random::Range(-1.0f, 1.0f);
-    const float angle = glm::radians(Random::Range(0.0f, 360.0f));
+    const float z = VisualRandom::Range(-1.0f, 1.0f);
+    const float angle = glm::radians(VisualRandom::Range(0.0f, 360.0f));
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
 // `direction` turned by up to `randomness` degrees about a random axis across it.
 Vector3 Deviated(Vector3 direction, float randomness) {
-    const float degrees = Random::Range(-randomness, randomness);
+    const float degrees = VisualRandom::Range(-randomness, randomness);
     return AngleAxis(degrees, glm::cross(direction, RandomDirection())) * direction;
 }
 

@@ -26,7 +26,7 @@ TypeAudioSource ReadPool(const nlohmann::json& json) {
 
 std::shared_ptr<const engine::AudioClip> SoundData::GetClip() const {
     if (m_clip.empty()) return nullptr;
-    return m_clip[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_clip.size())))];
+    return m_clip[static_cast<std::size_t>(engine::VisualRandom::Range(0, static_cast<int>(m_clip.size())))];
 }
 
 void from_json(const nlohmann::json& json, SoundData& data) {

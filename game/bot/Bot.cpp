@@ -9,7 +9,6 @@
 #include "engine/input/PointerEventSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
+#include "game/mosaic/ScenarioMosaicIsCollected.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
@@ -177,15 +177,10 @@ void Bot::PlayMosaic(engine::Scene& scene) {
         waitFrames_ = 30;
         return;
     }
-    const engine::GameObject* window = scene.Find("MosaicWindow");
-    bool celebrating = window && window->activeInHierarchy();
-    for (const auto& object : scene.objects()) {
-        if (object->name() != "MosaicConfetti") continue;
-        if (const auto* confetti = object->GetComponent<engine::ParticleSystem>(); confetti && confetti->particleCount() > 0) {
-            celebrating = true;
-        }
-    }
-    // The exit unlocks as a finished picture's confetti starts: look a moment longer before leaving.
+    // The celebration is judged by the game, not by its confetti, which the player may switch off.
+    const auto& scenario = Controllers::ScenarioMosaicIsCollected;
+    const bool celebrating = scenario && scenario->IsPlaying();
+    // The exit unlocks as a finished picture's celebration starts: look a moment longer before leaving.
     if (celebrating || !ReadyButton(scene, "ButtonExitMain")) {
         mosaicSettled_ = false;
         waitFrames_ = 5;

@@ -36,12 +36,12 @@ void CollapsingCube::Kick() {
     const float step = engine::Time::kFixedDeltaTime;
     motions_.clear();
     for (const auto& piece : pieceCube) {
-        // Drawn one by one: the order of the draws is part of a seeded run.
-        const float fx = engine::Random::Range(-kickSpread, kickSpread);
-        const float fz = engine::Random::Range(-kickSpread, kickSpread);
-        const float tx = engine::Random::Range(-kickTorque, kickTorque);
-        const float ty = engine::Random::Range(-kickTorque, kickTorque);
-        const float tz = engine::Random::Range(-kickTorque, kickTorque);
+        // Drawn one by one from the visual stream: the pieces are looks only.
+        const float fx = engine::VisualRandom::Range(-kickSpread, kickSpread);
+        const float fz = engine::VisualRandom::Range(-kickSpread, kickSpread);
+        const float tx = engine::VisualRandom::Range(-kickTorque, kickTorque);
+        const float ty = engine::VisualRandom::Range(-kickTorque, kickTorque);
+        const float tz = engine::VisualRandom::Range(-kickTorque, kickTorque);
         const float size = piece->transform().lossyScale().x;
         const float inertia = pieceMass * size * size / 6.0f;
         engine::Vector3 spin = engine::Vector3{tx, ty, tz} * (step / inertia);

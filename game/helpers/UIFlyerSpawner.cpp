@@ -1,10 +1,12 @@
 #include "game/helpers/UIFlyerSpawner.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/helpers/HelperFunctions.h"
 
 namespace GameHelpers {
 
@@ -59,7 +61,10 @@ void UIFlyerSpawner::CreateFlyers(int count) {
     engine::Scene& scene = gameObject().scene();
     const engine::Transform& start = *data.startTransform;
     for (int i = 0; i < count; ++i) {
-        const engine::Vector2 offset = HelperFunctions::GetRandomVector(0.0f, data.radius, 0.0f, 360.0f);
+        // Flyers are looks only: their scatter draws from the visual stream, never the game's.
+        const float angle = glm::radians(engine::VisualRandom::Range(0.0f, 360.0f));
+        const float distance = engine::VisualRandom::Range(0.0f, data.radius);
+        const engine::Vector2 offset{std::cos(angle) * distance, std::sin(angle) * distance};
         const engine::Vector3 at = start.position() + engine::Vector3{offset.x, offset.y, 0.0f};
         UIMoveToTarget* flyer = scene.Instantiate(data.flyerTemplate, at, start.rotation(), m_flyerParent.get());
         flyer->Create(*data.endTransform);

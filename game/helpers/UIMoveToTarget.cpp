@@ -18,13 +18,13 @@ bool UIMoveToTarget::HasReachedTarget() const {
 
 void UIMoveToTarget::Create(engine::Transform& target) {
     m_target = target;
-    const float dx = engine::Random::Range(-m_spawnDeviation.x, m_spawnDeviation.x);
-    const float dy = engine::Random::Range(-m_spawnDeviation.y, m_spawnDeviation.y);
+    const float dx = engine::VisualRandom::Range(-m_spawnDeviation.x, m_spawnDeviation.x);
+    const float dy = engine::VisualRandom::Range(-m_spawnDeviation.y, m_spawnDeviation.y);
     m_startPosition = transform().position() + engine::Vector3{dx, dy, 0.0f};
     transform().SetPosition(m_startPosition);
     SetScale(0.0f);
     m_timer = 0.0f;
-    if (m_randomSign) m_sign = engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
+    if (m_randomSign) m_sign = engine::VisualRandom::Range(0, 2) == 0 ? -1.0f : 1.0f;
 }
 
 void UIMoveToTarget::Update() {

@@ -25,7 +25,7 @@ void PulseObjectAnimation::OnDisable() {
 
 void RotateObjectAnimation::OnEnable() {
     if (!target) return;
-    duration = engine::Random::Range(minDuration, maxDuration);
+    duration = engine::VisualRandom::Range(minDuration, maxDuration);
     engine::Tweens::RotateLocal(*target, angle, duration, engine::RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(ease)

@@ -90,5 +90,27 @@ TEST(RandomSeed, TheSameSeedGivesTheSameSequence) {
     EXPECT_NE(Draws(42), Draws(43));
 }
 
+// However many visual draws come between them, the game's draws of a seed stay the same.
+TEST(VisualRandom, DrawsNeverMoveTheGamesStream) {
+    Random::InitState(5);
+    std::vector<float> plain;
+    for (int i = 0; i < 50; ++i) plain.push_back(Random::Range(0.0f, 1.0f));
+
+    Random::InitState(5);
+    std::vector<float> interleaved;
+    for (int i = 0; i < 50; ++i) {
+        for (int j = 0; j < i % 7; ++j) VisualRandom::Range(0.0f, 1.0f);
+        interleaved.push_back(Random::Range(0.0f, 1.0f));
+    }
+    EXPECT_EQ(interleaved, plain);
+
+    // Seeded with the game: a seed repeats its looks too, and they are not the game's draws.
+    Random::InitState(5);
+    const int first = VisualRandom::Range(0, 1 << 30);
+    Random::InitState(5);
+    EXPECT_EQ(VisualRandom::Range(0, 1 << 30), first);
+    EXPECT_NE(VisualRandom::Range(0, 1 << 30), Random::Range(0, 1 << 30));
+}
+
 }  // namespace
 }  // namespace engine
