@@ -35,6 +35,10 @@ void MultiplierController::CoinMultiplierBoost() {
     UpdateTextIndicator();
 
     engine::Tweens::Kill(label);
+    if (Data::UserSettings.IsReduceMotion) {
+        label.SetLocalScale(baseScale);
+        return;
+    }
     engine::Tweens::ShakeScale(label, 0.3f, 0.2f, 5, 90.0f, true)
         .OnComplete([text = uiTextIndicator, scale = baseScale] {
             if (text) text->transform().SetLocalScale(scale);

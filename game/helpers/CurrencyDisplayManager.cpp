@@ -48,7 +48,8 @@ void CurrencyDisplayManager::Update() {
 
 void CurrencyDisplayManager::EndFlyerTimer() {
     m_flyerSpawnTimer.Stop();
-    UIFlyerSpawner* spawner = (m_pendingEvent.amountAdded < 2 ? m_flyerSpawnerOneCoin : m_flyerSpawnerDefault).get();
+    const bool single = m_pendingEvent.amountAdded < 2 || (isReduceMotion && isReduceMotion());
+    UIFlyerSpawner* spawner = (single ? m_flyerSpawnerOneCoin : m_flyerSpawnerDefault).get();
     if (spawner) spawner->Spawn(m_flyerSpawnerData);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -30,6 +31,8 @@ public:
     float m_textUpdateDelay = 1.0f;     // seconds between a grant and its count
     float m_textUpdateDuration = 1.0f;  // seconds of one count
     bool m_flyerSpawnEnabled = true;
+    // Set in the scene: while it answers true every grant sends a single coin, a calmer shower.
+    std::function<bool()> isReduceMotion;
     // Set in the scene.
     engine::Ref<UIFlyerSpawner> m_flyerSpawnerDefault;  // grants of 2 or more
     engine::Ref<UIFlyerSpawner> m_flyerSpawnerOneCoin;  // grants below 2

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/economy/RewardCreating.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 
@@ -49,7 +50,7 @@ void ScenarioMosaicIsCollected::ResetWindow() {
 engine::Routine ScenarioMosaicIsCollected::PlayScenario(std::function<void()> callback) {
     co_await engine::Wait(0.5f);
     for (const auto& effect : confetti) {
-        if (effect) effect->Play();
+        if (effect && !Data::UserSettings.IsReduceMotion) effect->Play();
     }
     co_await engine::Wait(2.5f);
 

@@ -13,6 +13,7 @@
 #include "game/cubes/Cube3D.h"
 #include "game/cubes/CubeTexts.h"
 #include "game/cubes/ObjectTapCatcher.h"
+#include "game/cubes/UprightLabels.h"
 
 namespace Korvane {
 namespace {
@@ -29,6 +30,9 @@ constexpr float kLabelOffset = 0.502f;
 constexpr float kLabelFontSize = 0.6f;
 constexpr float kLabelMaxWidth = 0.78f;
 constexpr float kLabelOutline = 0.06f;
+// The tier's shape sits in the face's lower right corner, clear of the longest number.
+constexpr engine::Vector3 kMarkPosition{0.31f, -0.32f, 0.0f};
+constexpr float kMarkFontSize = 0.22f;
 
 // Pieces touch nothing (the merged cube appears right where they are), so instead of falling
 // through the floor they float apart without gravity and are slowed by drag while they shrink:
@@ -75,6 +79,15 @@ CubeTexts& AddFaceLabels(engine::GameObject& textsObject) {
         text.outlineWidth = kLabelOutline;
         text.outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
         texts.texts.emplace_back(text);
+
+        engine::GameObject& markObject = Child(label, "Mark");
+        markObject.transform().SetLocalPosition(kMarkPosition);
+        auto& mark = markObject.AddComponent<engine::TextMesh>();
+        mark.fontSize = kMarkFontSize;
+        mark.outlineWidth = kLabelOutline;
+        mark.outlineColor = text.outlineColor;
+        mark.SetEnabled(false);
+        texts.marks.emplace_back(mark);
     }
     return texts;
 }
@@ -92,7 +105,8 @@ void BuildCubeTemplate(engine::GameObject& root) {
 
     cube.renderersBody.emplace_back(AddRoundedBody(Child(root, "Body")));
 
-    AddFaceLabels(Child(root, "Texts"));
+    engine::GameObject& textsObject = Child(root, "Texts");
+    textsObject.AddComponent<UprightLabels>().texts = AddFaceLabels(textsObject);
 
     engine::GameObject& forward = Child(root, "ForwardPoint");
     forward.transform().SetLocalPosition(engine::kForward);

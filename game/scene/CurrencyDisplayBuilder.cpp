@@ -13,6 +13,7 @@
 #include "game/helpers/UIFlyerSpawner.h"
 #include "game/helpers/UIMoveToTarget.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 namespace {
@@ -68,6 +69,7 @@ GameHelpers::CurrencyDisplayManager& BuildCurrencyDisplay(engine::Scene& scene, 
     oneCoin.UseCustomCounts = true;
     oneCoin.CreateItemAmount = 1;
     display.m_flyerSpawnerOneCoin = oneCoin;
+    display.isReduceMotion = [] { return Data::UserSettings.IsReduceMotion; };
 
     auto& data = display.m_flyerSpawnerData;
     data.startTransform = start.transform();

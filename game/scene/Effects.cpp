@@ -16,6 +16,7 @@
 #include "game/board/FloatingNumber.h"
 #include "game/economy/TypeMultiplier.h"
 #include "game/scene/CubeTemplate.h"
+#include "game/shared/Data.h"
 
 namespace Korvane {
 namespace {
@@ -25,6 +26,8 @@ void Burst(engine::GameObject& root, engine::ParticleSettings settings) {
     particles.settings = std::move(settings);
     root.scene().Destroy(root, 3.0f);
 }
+
+bool ReduceMotion() { return Data::UserSettings.IsReduceMotion; }
 
 engine::ParticleSettings MergeSparks(float scale) {
     auto sparks = engine::ParticleSettings::Sparks();
@@ -48,13 +51,16 @@ void RegisterEffectTemplates() {
     engine::Prefab::Register({"MergeEffect", [](engine::GameObject& root) { Burst(root, MergeSparks(1.0f)); }});
     engine::Prefab::Register({"MergeEffectBig", [](engine::GameObject& root) {
                                   Burst(root, MergeSparks(1.5f));
+                                  if (ReduceMotion()) return;
                                   engine::GameObject& confetti = root.scene().CreateObject("Confetti", &root.transform());
                                   auto& particles = confetti.AddComponent<engine::ParticleSystem>();
                                   particles.settings = engine::ParticleSettings::Confetti();
                                   particles.settings.burstCount = 24;
                               }});
     engine::Prefab::Register({"BoxOpenEffect", [](engine::GameObject& root) {
-                                  Burst(root, engine::ParticleSettings::Confetti());
+                                  // Calmer: a soft puff where the confetti would fly.
+                                  Burst(root, ReduceMotion() ? engine::ParticleSettings::Poof()
+                                                             : engine::ParticleSettings::Confetti());
                               }});
     engine::Prefab::Register({"AdditionalMergeEffectEmoji", [](engine::GameObject& root) {
                                   auto& text = root.AddComponent<engine::TextMesh>();

@@ -31,7 +31,7 @@ constexpr Vector2 kTopCentre{0.5f, 1.0f};
 constexpr Vector2 kBottomCentre{0.5f, 0.0f};
 constexpr Vector2 kLeft{0.0f, 0.5f};
 constexpr Vector2 kRight{1.0f, 0.5f};
-constexpr Vector2 kPanelSize{620.0f, 660.0f};
+constexpr Vector2 kPanelSize{620.0f, 900.0f};
 constexpr float kSlideOut = 720.0f;  // far enough right to leave any screen
 
 const engine::Color kButtonBack{0.05f, 0.08f, 0.2f, 0.45f};
@@ -60,8 +60,10 @@ Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, 
     engine::Scene& scene = panel.scene();
     GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {540.0f, 100.0f});
     Icon(line, icon, kLeft, {0.0f, 0.0f}, 84.0f, kInk);
-    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {260.0f, 80.0f});
-    UiKit::AddLabel(text, name, 44.0f, kInk).SetAlignment(engine::TextAlignment::Left);
+    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {270.0f, 80.0f});
+    engine::Label& label = UiKit::AddLabel(text, name, 44.0f, kInk);
+    label.SetAlignment(engine::TextAlignment::Left);
+    label.SetShrinkToFit(true);
     GameObject& toggle = UiKit::Node(scene, line.transform(), "Switch", kRight, {0.0f, 0.0f}, {160.0f, 80.0f});
     engine::Button& button = UiKit::AddButton(toggle, Sprite(UiIcons::kSwitchTrack), kTrackColor);
     GameObject& mark = UiKit::Fill(scene, toggle.transform(), "OnMark");
@@ -134,6 +136,8 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     const Switch music = AddSwitchRow(panel, "Music", UiIcons::kMusic, 0);
     const Switch sounds = AddSwitchRow(panel, "Sounds", UiIcons::kSounds, 1);
     const Switch vibra = AddSwitchRow(panel, "Vibration", UiIcons::kVibra, 2);
+    const Switch motion = AddSwitchRow(panel, "Reduce motion", UiIcons::kCalm, 3);
+    const Switch marks = AddSwitchRow(panel, "Tier shapes", UiIcons::kShapes, 4);
 
     GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {540.0f, 110.0f});
     engine::Button& resetButton = UiKit::AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
@@ -146,6 +150,8 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     settings.imageMusic = music.mark;
     settings.imageSounds = sounds.mark;
     settings.imageVibra = vibra.mark;
+    settings.imageReduceMotion = motion.mark;
+    settings.imageTierMarks = marks.mark;
     settings.closeArea = closeArea.gameObject();
     closeArea.onClick.Add(&settings, [&settings] { settings.Close(); });
     closeArea.gameObject().SetActive(false);
@@ -159,6 +165,8 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     music.button->onClick.Add(&settings, [&settings] { settings.MusicButton(false); });
     sounds.button->onClick.Add(&settings, [&settings] { settings.SoundsButton(false); });
     vibra.button->onClick.Add(&settings, [&settings] { settings.VibraButton(false); });
+    motion.button->onClick.Add(&settings, [&settings] { settings.ReduceMotionButton(false); });
+    marks.button->onClick.Add(&settings, [&settings] { settings.TierMarksButton(false); });
     resetButton.onClick.Add(&settings, [&settings] { settings.AskReset(); });
     return settings;
 }

@@ -84,6 +84,24 @@ void PaintReset(Pixmap& p) {
     p.FillPolygon({{c.x + 14.0f, c.y + 40.0f}, {c.x + 46.0f, c.y + 62.0f}, {c.x + 52.0f, c.y + 22.0f}}, kWhite);
 }
 
+void PaintCalm(Pixmap& p) {
+    for (float y : {44.0f, 84.0f}) {
+        Vector2 from{14.0f, y};
+        for (int i = 1; i <= 16; ++i) {
+            const float x = 14.0f + 100.0f * static_cast<float>(i) / 16.0f;
+            const Vector2 to{x, y + 8.0f * std::sin((x - 14.0f) / 100.0f * 2.0f * kPi)};
+            p.DrawLine(from, to, 9.0f, kWhite);
+            from = to;
+        }
+    }
+}
+
+void PaintShapes(Pixmap& p) {
+    p.FillCircle({34, 88}, 22.0f, kWhite);
+    p.FillPolygon({{72, 66}, {116, 66}, {94, 110}}, kWhite);
+    p.FillRoundedRect({38, 14}, {88, 56}, 4.0f, kWhite);
+}
+
 void PaintSwitchTrack(Pixmap& p) {
     p.FillRoundedRect({2, 2}, {158, 78}, 38.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.55f});
     p.FillCircle({40, 40}, 30.0f, kWhite);
@@ -124,6 +142,8 @@ void RegisterUiIcons() {
     Paint(kVibra, kIconSize, kIconSize, PaintVibra);
     Paint(kGear, kIconSize, kIconSize, PaintGear);
     Paint(kReset, kIconSize, kIconSize, PaintReset);
+    Paint(kCalm, kIconSize, kIconSize, PaintCalm);
+    Paint(kShapes, kIconSize, kIconSize, PaintShapes);
     Paint(kSwitchTrack, 160, 80, PaintSwitchTrack);
     Paint(kSwitchOn, 160, 80, PaintSwitchOn);
     Paint(kSpotlight, 144, 256, PaintSpotlight);

@@ -9,6 +9,8 @@ inline constexpr std::string_view kSounds = "IconSounds";
 inline constexpr std::string_view kVibra = "IconVibra";
 inline constexpr std::string_view kGear = "IconGear";
 inline constexpr std::string_view kReset = "IconReset";
+inline constexpr std::string_view kCalm = "IconCalm";      // reduce motion: two gentle waves
+inline constexpr std::string_view kShapes = "IconShapes";  // tier marks: a disc, a triangle, a square
 // A switch: the grey track with its knob on the left, and the on-mark drawn over it, a filled
 // track with its knob on the right (both in white, tinted by the scene).
 inline constexpr std::string_view kSwitchTrack = "SwitchTrack";

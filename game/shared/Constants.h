@@ -17,6 +17,8 @@ struct Constants {
     static constexpr const char* KeyTutorial = "Tutorial";
     static constexpr const char* KeyUseCustomQueue = "UseCustomQueue";
     static constexpr const char* KeyRateUsWasMade = "RateUsWasMade";
+    static constexpr const char* KeyReduceMotion = "ReduceMotion";
+    static constexpr const char* KeyTierMarks = "TierMarks";
     static constexpr const char* KeyEnergy = "Energy";
     static constexpr const char* KeyCrystals = "Crystals";
     static constexpr const char* KeyCoins = "Coins";

@@ -18,6 +18,8 @@ void UserSettings::Load() {
     IsMusic = GetFlag(Constants::KeyMusic, true);
     IsSounds = GetFlag(Constants::KeySounds, true);
     IsVibra = GetFlag(Constants::KeyVibra, true);
+    IsReduceMotion = GetFlag(Constants::KeyReduceMotion, false);
+    IsTierMarks = GetFlag(Constants::KeyTierMarks, false);
     IsTutorial = GetFlag(Constants::KeyTutorial, true);
     UseCustomQueue = GetFlag(Constants::KeyUseCustomQueue, true);
     IsRateUsWasMade = GetFlag(Constants::KeyRateUsWasMade, false);
@@ -27,14 +29,16 @@ void UserSettings::Save() const {
     SetFlag(Constants::KeyMusic, IsMusic);
     SetFlag(Constants::KeySounds, IsSounds);
     SetFlag(Constants::KeyVibra, IsVibra);
+    SetFlag(Constants::KeyReduceMotion, IsReduceMotion);
+    SetFlag(Constants::KeyTierMarks, IsTierMarks);
     SetFlag(Constants::KeyTutorial, IsTutorial);
     SetFlag(Constants::KeyUseCustomQueue, UseCustomQueue);
     SetFlag(Constants::KeyRateUsWasMade, IsRateUsWasMade);
 }
 
 void UserSettings::ResetData() {
-    for (const char* key : {Constants::KeyMusic, Constants::KeySounds, Constants::KeyVibra, Constants::KeyTutorial,
-                            Constants::KeyRateUsWasMade}) {
+    for (const char* key : {Constants::KeyMusic, Constants::KeySounds, Constants::KeyVibra, Constants::KeyReduceMotion,
+                            Constants::KeyTierMarks, Constants::KeyTutorial, Constants::KeyRateUsWasMade}) {
         if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
     }
     IsTutorial = true;

@@ -8,6 +8,10 @@ struct UserSettings {
     bool IsMusic = true;
     bool IsSounds = true;
     bool IsVibra = true;
+    // Looks only, never the game's rules or timings: calmer effects, and a shape per tier on the
+    // cubes' faces besides their colour.
+    bool IsReduceMotion = false;
+    bool IsTierMarks = false;
     bool IsTutorial = true;
     bool UseCustomQueue = true;
     bool IsRateUsWasMade = false;

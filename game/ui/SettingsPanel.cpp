@@ -36,6 +36,8 @@ void SettingsPanel::Start() {
     MusicButton(true);
     SoundsButton(true);
     VibraButton(true);
+    ReduceMotionButton(true);
+    TierMarksButton(true);
 }
 
 void SettingsPanel::MusicButton(bool firstActivation) {
@@ -54,6 +56,14 @@ void SettingsPanel::SoundsButton(bool firstActivation) {
 
 void SettingsPanel::VibraButton(bool firstActivation) {
     imageVibra->SetEnabled(Flip(Data::UserSettings.IsVibra, firstActivation));
+}
+
+void SettingsPanel::ReduceMotionButton(bool firstActivation) {
+    imageReduceMotion->SetEnabled(Flip(Data::UserSettings.IsReduceMotion, firstActivation));
+}
+
+void SettingsPanel::TierMarksButton(bool firstActivation) {
+    imageTierMarks->SetEnabled(Flip(Data::UserSettings.IsTierMarks, firstActivation));
 }
 
 void SettingsPanel::Switch() {

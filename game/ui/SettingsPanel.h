@@ -13,15 +13,17 @@ class Image;
 
 namespace Korvane {
 
-// The slide-in settings panel: switches for music, sounds and vibration that are stored at once,
-// each showing its setting by an on-mark, and a reset of all progress that asks first. While it
-// is open the board is paused and a tap beside the panel closes it.
+// The slide-in settings panel: switches for music, sounds, vibration, reduced motion and the tier
+// marks on the cubes, stored at once, each showing its setting by an on-mark, and a reset of all
+// progress that asks first. While it is open the board is paused and a tap beside the panel closes it.
 class SettingsPanel : public engine::Behaviour {
 public:
     // Set in the scene: the on-marks, shown while their setting is on.
     engine::Ref<engine::Image> imageMusic;
     engine::Ref<engine::Image> imageSounds;
     engine::Ref<engine::Image> imageVibra;
+    engine::Ref<engine::Image> imageReduceMotion;
+    engine::Ref<engine::Image> imageTierMarks;
     engine::Ref<engine::GameObject> closeArea;      // around the panel, shown while it is open
     engine::Ref<engine::GameObject> resetQuestion;  // "Reset all progress?" with its answers
     std::function<void()> resetProgress;            // what a yes to the question does
@@ -43,6 +45,8 @@ public:
     void MusicButton(bool firstActivation);
     void SoundsButton(bool firstActivation);
     void VibraButton(bool firstActivation);
+    void ReduceMotionButton(bool firstActivation);
+    void TierMarksButton(bool firstActivation);
     void Show();
     void Hide();
 

@@ -27,7 +27,7 @@ using engine::Prefs;
 const std::vector<const char*> kStoredKeys = {
     "Music",    "Sounds",     "Vibra",      "Tutorial",           "UseCustomQueue", "RateUsWasMade",
     "Energy",   "Crystals",   "Coins",      "FireNumber",         "MergesMade",     "TimeLongestSession",
-    "CountSessions", "RecordBreakingCube", "CurrentIndexQueue"};
+    "CountSessions", "RecordBreakingCube", "CurrentIndexQueue", "ReduceMotion", "TierMarks"};
 
 CubeData RestingCube(int number, float x) {
     CubeData cube;

@@ -148,6 +148,7 @@ struct SwitchRow {
     const char* key;
     bool UserSettings::*setting;
     engine::Ref<engine::Image> SettingsPanel::*mark;
+    bool byDefault = true;
 };
 
 class SettingsSwitches : public SettingsPanelTest, public ::testing::WithParamInterface<SwitchRow> {};
@@ -158,28 +159,33 @@ TEST_P(SettingsSwitches, APressFlipsTheSettingStoresItAtOnceAndMovesTheMark) {
     engine::Prefs::Open(folder.path());
     Build();
     RunFrames(1);
-    EXPECT_TRUE((*panel.*row.mark)->enabled()) << "on by default";
+    const bool on = row.byDefault;
+    EXPECT_EQ((*panel.*row.mark)->enabled(), on) << "the default";
     Open();
 
     Tap(SwitchOf(row.row));
     engine::Prefs::Open(folder.path());  // what a crash right now would leave behind
-    EXPECT_FALSE(Data::UserSettings.*row.setting);
-    EXPECT_FALSE((*panel.*row.mark)->enabled());
-    EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), 0);
+    EXPECT_EQ(Data::UserSettings.*row.setting, !on);
+    EXPECT_EQ((*panel.*row.mark)->enabled(), !on);
+    EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), on ? 0 : 1);
     UserSettings stored;
     stored.Load();
-    EXPECT_FALSE(stored.*row.setting);
+    EXPECT_EQ(stored.*row.setting, !on);
 
     Tap(SwitchOf(row.row));  // switches have no touch guard
-    EXPECT_TRUE(Data::UserSettings.*row.setting);
-    EXPECT_TRUE((*panel.*row.mark)->enabled());
-    EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), 1);
+    EXPECT_EQ(Data::UserSettings.*row.setting, on);
+    EXPECT_EQ((*panel.*row.mark)->enabled(), on);
+    EXPECT_EQ(engine::Prefs::GetInt(row.key, -1), on ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsSwitches,
                          ::testing::Values(SwitchRow{"Music", "Music", &UserSettings::IsMusic, &SettingsPanel::imageMusic},
                                            SwitchRow{"Sounds", "Sounds", &UserSettings::IsSounds, &SettingsPanel::imageSounds},
-                                           SwitchRow{"Vibration", "Vibra", &UserSettings::IsVibra, &SettingsPanel::imageVibra}),
+                                           SwitchRow{"Vibration", "Vibra", &UserSettings::IsVibra, &SettingsPanel::imageVibra},
+                                           SwitchRow{"Reduce motion", "ReduceMotion", &UserSettings::IsReduceMotion,
+                                                     &SettingsPanel::imageReduceMotion, false},
+                                           SwitchRow{"Tier shapes", "TierMarks", &UserSettings::IsTierMarks,
+                                                     &SettingsPanel::imageTierMarks, false}),
                          [](const auto& param) { return std::string(param.param.key); });
 
 TEST_F(SettingsPanelTest, TheMusicStartsAtTheFirstFrameAndStopsWhenSwitchedOff) {
