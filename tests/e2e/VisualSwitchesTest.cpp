@@ -2,7 +2,7 @@
 // marks and the sound off as with everything on.
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 
