@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/board/SaveController.h"
+#include "game/bot/BotPace.h"
 #include "game/cubes/CubePresets.h"
 #include "game/shared/GameSettings.h"
 #include "game/save/SaveCommand.h"
@@ -27,8 +28,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mosaic-cubes [--headless] [--seconds SECONDS] [--bot] [--seed N] [--data-dir DIR] [--report FILE|-]\n"
-    "                    [--screenshot FILE] [--window WxH] [--debug] [--record FILE]\n"
+    "usage: mosaic-cubes [--headless] [--seconds SECONDS] [--bot] [--bot-pace fast|person] [--seed N]\n"
+    "                    [--data-dir DIR] [--report FILE|-] [--screenshot FILE] [--window WxH] [--debug]\n"
+    "                    [--record FILE]\n"
     "       mosaic-cubes --replay FILE [--headless] [--data-dir DIR] [--report FILE|-]\n"
     "       mosaic-cubes save dump FILE | save check FILE\n"
     "       mosaic-cubes --help | --version\n";
@@ -128,6 +130,12 @@ int Run(int argc, char** argv) {
             ""))
         ->type_name("SECONDS");
     cli.add_flag("--bot", options.bot, "let the bot play through the pointer input");
+    cli.add_option("--bot-pace", options.botPace,
+                   "let the bot play at this pace (implies --bot): fast, the default, as quick as the board "
+                   "allows; person, as a person plays: thinks between moves, misses now and then, reads "
+                   "every card")
+        ->check(CLI::IsMember(Korvane::BotPace::Names()))
+        ->type_name("PACE");
     cli.add_option("--seed", options.seed, "seed of the random generator")->check(CLI::Validator(CheckSeed, ""))->type_name("N");
     cli.add_option("--data-dir", dataDir, "folder for preferences, the save file and the analytics log")->type_name("DIR");
     cli.add_option("--report", report, "write a JSON report at the end to FILE, or - for standard output")->type_name("FILE");
@@ -143,6 +151,7 @@ int Run(int argc, char** argv) {
         ->excludes("--record")
         ->excludes("--seed")
         ->excludes("--bot")
+        ->excludes("--bot-pace")
         ->excludes("--seconds")
         ->excludes("--screenshot")
         ->excludes("--debug");
@@ -171,6 +180,7 @@ int Run(int argc, char** argv) {
     // An empty folder name would quietly fall back to the home folder.
     if (cli.count("--data-dir") > 0 && dataDir.empty()) return UsageError("--data-dir: needs a folder name");
     if (!dataDir.empty()) options.dataDir = dataDir;
+    if (cli.count("--bot-pace") > 0) options.bot = true;
     if (!screenshot.empty()) options.screenshot = screenshot;
     if (!windowSize.empty()) std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     // Without --seed every game is a new one; the report says which seed it was.
@@ -218,6 +228,11 @@ int Run(int argc, char** argv) {
         options.seed = recording->start.seed;
         options.debug = recording->start.debug;
         options.bot = recording->start.bot;
+        options.botPace = recording->start.botPace;
+        if (!Korvane::BotPace::Named(options.botPace)) {
+            std::fprintf(stderr, "mosaic-cubes: recording %s names an unknown bot pace\n", replay.c_str());
+            return 1;
+        }
         options.replay = std::make_shared<const engine::Recording>(std::move(*recording));
     }
     const int code = Play(options);

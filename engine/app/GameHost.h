@@ -23,6 +23,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::shared_ptr<const ReportFile> report;  // opened before the run
     bool bot = false;
+    std::string botPace = "fast";  // how quickly the bot plays, by the game's own names
     bool debug = false;
     std::optional<std::filesystem::path> screenshot;
     // The window's size in screen pixels, or the screen a headless run plays on; 0: the default.

@@ -138,6 +138,7 @@ RecordingStart StartFrom(const json& line, const std::string& gameVersion) {
     start.seed = line["seed"].get<std::uint64_t>();
     start.debug = line.value("debug", false);
     start.bot = line.value("bot", false);
+    start.botPace = line.value("bot_pace", std::string("fast"));
     const json& files = line.contains("files") ? line["files"] : json::object();
     if (!files.is_object()) throw Damaged{"the start files are malformed"};
     for (const auto& [name, data] : files.items()) {
@@ -320,7 +321,8 @@ void SessionRecorder::Begin(const RecordingStart& start) {
     if (std::fwrite(magic.data(), 1, magic.size(), file_) != magic.size()) ok_ = false;
     json files = json::object();
     for (const auto& [name, bytes] : start.files) files[name] = Base64(bytes);
-    Line(json{{"game", start.gameVersion}, {"seed", start.seed}, {"debug", start.debug}, {"bot", start.bot}, {"files", files}}
+    Line(json{{"game", start.gameVersion}, {"seed", start.seed}, {"debug", start.debug}, {"bot", start.bot}, {"bot_pace", start.botPace},
+                  {"files", files}}
              .dump());
 }
 

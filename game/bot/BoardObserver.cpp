@@ -48,10 +48,12 @@ bool AtRest(const Cube3D& cube) {
 
 }  // namespace
 
-void BoardObserver::Attach(std::function<long long()> coinsEarned) {
+void BoardObserver::Attach(std::function<long long()> coinsEarned, std::function<int()> picturesCompleted) {
     coinsEarned_ = std::move(coinsEarned);
+    picturesCompleted_ = std::move(picturesCompleted);
     Controllers::Events->OnChangedSliceCounter.Add(this, [this](int value) { creditedValues_ += value; });
     Controllers::Events->OnChangedMosaicCounter.Add(this, [this](int value) { piecesEarned_ += value; });
+    Controllers::Events->ChestIsOpen.Add(this, [this] { ++boxesOpened_; });
     Controllers::Events->OnMergerCubes.Add(this, [this](Cube3D* first, Cube3D* second) { CountMerge(first, second); });
 }
 
@@ -89,7 +91,9 @@ void BoardObserver::TakeMinute(double now) {
                           {"coins_earned", CoinsEarned()},
                           {"merges", mergesByPlayer_ + mergesByRefill_},
                           {"merges_by_player", mergesByPlayer_},
-                          {"record_windows", recordWindows_}});
+                          {"record_windows", recordWindows_},
+                          {"boxes_opened", boxesOpened_},
+                          {"pictures_completed", picturesCompleted_ ? picturesCompleted_() : 0}});
 }
 
 void BoardObserver::Track(Cube3D& cube, double now) {

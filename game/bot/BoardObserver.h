@@ -19,7 +19,8 @@ class BoardObserver {
 public:
     // Listens to the merges and the credited merge values; `coinsEarned` tells the coins earned
     // so far, before any spending.
-    void Attach(std::function<long long()> coinsEarned);
+    // `picturesCompleted` tells how many mosaic pictures have every piece in place.
+    void Attach(std::function<long long()> coinsEarned, std::function<int()> picturesCompleted);
     void Observe(double gameSeconds);
     void AddToReport(nlohmann::json& report) const;
     // Mosaic pieces the slice counter has earned since Attach.
@@ -53,6 +54,7 @@ private:
     int jumpsOnTarget_ = 0;
     long long creditedValues_ = 0;
     int piecesEarned_ = 0;
+    int boxesOpened_ = 0;
     bool refillRunning_ = false;
     double refillStart_ = 0.0;
     std::vector<double> settleSeconds_;
@@ -61,6 +63,7 @@ private:
     int recordWindows_ = 0;
     bool recordWindowOpen_ = false;
     std::function<long long()> coinsEarned_;
+    std::function<int()> picturesCompleted_;
     double withoutPairSince_ = -1.0;  // < 0: the board holds an equal pair
     double longestWithoutPair_ = 0.0;
     nlohmann::json perMinute_ = nlohmann::json::array();

@@ -1,6 +1,7 @@
 #include "game/bot/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -27,7 +28,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kCarryFrames = 14;       // a quick, human-looking drag
 constexpr int kMaxCarryFrames = 100;   // give up aiming after this long
 constexpr float kDropDistance = 0.22f; // over the partner closely enough to let go
 constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
@@ -104,11 +104,32 @@ Vector2 ScreenOf(engine::Camera& camera, Vector3 world) {
     return {p.x, p.y};
 }
 
+// The point a press aims at: the top of the cube, which the camera sees first.
+Vector3 PressPoint(const Cube3D& cube) { return cube.transform().position() + Vector3{0.0f, 0.45f, 0.0f}; }
+
 }  // namespace
 
 const std::vector<std::string>& Bot::ModalButtonNames() {
     static const std::vector<std::string> names = {"TutorialMessage", "RewardButton"};
     return names;
+}
+
+float Bot::Uniform(float low, float high) {
+    const double unit = static_cast<double>(random_() >> 11) * 0x1.0p-53;
+    return low + static_cast<float>(unit) * (high - low);
+}
+
+void Bot::Think() { busyUntil_ = engine::Time::unscaledTime() + Uniform(pace_.thinkMin, pace_.thinkMax); }
+
+bool Bot::HasRead(std::string_view what) {
+    if (pace_.readMax <= 0.0f) return true;
+    if (reading_ == what) {
+        reading_.clear();
+        return true;
+    }
+    reading_ = what;
+    busyUntil_ = engine::Time::unscaledTime() + Uniform(pace_.readMin, pace_.readMax);
+    return false;
 }
 
 void Bot::BeforeFrame(engine::Scene& scene) {
@@ -119,13 +140,17 @@ void Bot::BeforeFrame(engine::Scene& scene) {
         --waitFrames_;
         return;
     }
+    if (engine::Time::unscaledTime() < busyUntil_) return;
     engine::Camera* camera = Data::Camera.get();
     if (!camera || !Controllers::Level) return;
-    // The mosaic comes first: while the bot is there, nothing of the board is in reach.
+    // A window or card lies over everything, the mosaic too (a record made as the curtain
+    // closes opens its window there); then the mosaic: while the bot is there, nothing of the
+    // board is in reach.
+    if (phase_ == Phase::Choose && PressModalButton(scene)) return;
     if (VisitMosaic(scene)) return;
-    if (phase_ == Phase::Choose && (PressModalButton(scene) || TapFullBox(scene, *camera))) return;
+    if (phase_ == Phase::Choose && TapFullBox(scene, *camera)) return;
     switch (phase_) {
-        case Phase::Choose: Choose(*camera); break;
+        case Phase::Choose: Choose(scene, *camera); break;
         case Phase::Pressing: AfterPress(*camera); break;
         case Phase::Carrying: Carry(*camera); break;
         case Phase::Settle: phase_ = Phase::Choose; break;
@@ -135,10 +160,12 @@ void Bot::BeforeFrame(engine::Scene& scene) {
 // A visible, unlocked button that moves the game on: tap it as a player would.
 bool Bot::PressModalButton(engine::Scene& scene) {
     for (const std::string& name : ModalButtonNames()) {
-        if (TapButton(scene, name)) {
+        if (!ReadyButton(scene, name)) continue;
+        if (HasRead(name)) {
+            TapButton(scene, name);
             waitFrames_ = 20;
-            return true;
         }
+        return true;
     }
     return false;
 }
@@ -160,7 +187,7 @@ bool Bot::VisitMosaic(engine::Scene& scene) {
     const engine::GameObject* count = scene.Find("MosaicCounter");
     const auto* text = count ? count->GetComponentInChildren<engine::Label>() : nullptr;
     const bool full = text && text->text() == "full";
-    if (!full && framesSinceVisit_ < kVisitIntervalFrames) return false;
+    if (!full && !pace_.visitsOnBadge && framesSinceVisit_ < kVisitIntervalFrames) return false;
     if (!TapButton(scene, "ButtonMosaic")) return false;
     ++mosaicVisits_;
     framesSinceVisit_ = 0;
@@ -173,6 +200,7 @@ bool Bot::VisitMosaic(engine::Scene& scene) {
 void Bot::PlayMosaic(engine::Scene& scene) {
     const engine::GameObject* prompt = scene.Find("TapToContinue");
     if (prompt && prompt->activeInHierarchy()) {
+        if (!HasRead("TapToContinue")) return;
         input_.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
         waitFrames_ = 30;
         return;
@@ -191,6 +219,7 @@ void Bot::PlayMosaic(engine::Scene& scene) {
         waitFrames_ = kMosaicSettleFrames;
         return;
     }
+    if (!HasRead("ButtonExitMain")) return;
     TapButton(scene, "ButtonExitMain");
     waitFrames_ = 60;
 }
@@ -243,32 +272,55 @@ bool Bot::VisiblePointOf(engine::Scene& scene, const engine::GameObject& box, en
     return false;
 }
 
-void Bot::Choose(engine::Camera& camera) {
-    const auto cubes = RestingCubes();
+bool Bot::InView(engine::Scene& scene, engine::Camera& camera, const Cube3D& cube) const {
+    return scene.GetService<engine::PointerEventSystem>().ObjectAt(ScreenOf(camera, PressPoint(cube))) == &cube.gameObject();
+}
+
+void Bot::Choose(engine::Scene& scene, engine::Camera& camera) {
+    auto cubes = RestingCubes();
+    if (pace_.seesOnlyInView) std::erase_if(cubes, [&](const Cube3D* cube) { return !InView(scene, camera, *cube); });
     // Smallest numbers first: that is how chains towards big cubes build up.
-    Cube3D* best = nullptr;
-    Cube3D* bestPartner = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    struct Pair {
+        Cube3D* cube;
+        Cube3D* partner;
+        float score;
+    };
+    std::vector<Pair> pairs;
     for (Cube3D* cube : cubes) {
         Cube3D* partner = NearestPartner(*cube, cubes);
         if (!partner) continue;
-        const float score = static_cast<float>(cube->number) * 100.0f +
-                            Flat(cube->transform().position(), partner->transform().position());
-        if (score < bestScore) {
-            bestScore = score;
-            best = cube;
-            bestPartner = partner;
-        }
+        pairs.push_back({cube, partner, static_cast<float>(cube->number) * 100.0f +
+                                            Flat(cube->transform().position(), partner->transform().position())});
     }
-    if (!best) {
+    if (pairs.empty()) {
         stallStart_ = engine::Time::time();  // nothing to do is waiting, not stalling
         waitFrames_ = 10;
+        if (pace_.seesOnlyInView) Uncover(camera, cubes);
         return;
     }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.score < b.score; });
+    const auto choices = std::min<std::size_t>(pairs.size(), static_cast<std::size_t>(pace_.choices));
+    const Pair& chosen = pairs[std::min(choices - 1, static_cast<std::size_t>(Uniform(0.0f, static_cast<float>(choices))))];
     ++pairsTried_;
-    held_ = best;
-    partner_ = bestPartner;
-    input_.Press(ScreenOf(camera, best->transform().position() + Vector3{0.0f, 0.45f, 0.0f}));
+    held_ = chosen.cube;
+    partner_ = chosen.partner;
+    // Where a person's drop lands: now and then a few tenths off the middle.
+    const float angle = Uniform(0.0f, 6.2831853f);
+    dropError_ = Uniform(0.0f, pace_.releaseError) * Vector3{std::cos(angle), 0.0f, std::sin(angle)};
+    input_.Press(ScreenOf(camera, PressPoint(*chosen.cube)));
+    phase_ = Phase::Pressing;
+}
+
+// With no pair in view a person lifts a cube that lies on others, as a pair may hide beneath it,
+// and puts it down on the other side of the board.
+void Bot::Uncover(engine::Camera& camera, const std::vector<Cube3D*>& inView) {
+    const auto lying = std::ranges::find_if(inView, [](const Cube3D* cube) { return cube->transform().position().y > 1.2f; });
+    if (lying == inView.end()) return;
+    const Vector3 at = (*lying)->transform().position();
+    held_ = *lying;
+    clearTo_ = Vector3{std::clamp(-at.x, -1.8f, 1.8f), 0.5f, at.z};
+    dropError_ = Vector3{0.0f};
+    input_.Press(ScreenOf(camera, PressPoint(**lying)));
     phase_ = Phase::Pressing;
 }
 
@@ -282,6 +334,13 @@ void Bot::AfterPress(engine::Camera& camera) {
         return;
     }
     held_ = held;
+    if (clearTo_) {
+        aim_ = AimAt(camera, *clearTo_);
+        input_.MoveTo(aim_, pace_.carryFrames);
+        phaseFrames_ = 0;
+        phase_ = Phase::Carrying;
+        return;
+    }
     if (!partner_ || partner_.get() == held || partner_->number != held->number || !Resting(*partner_)) {
         partner_ = NearestPartner(*held, RestingCubes());
     }
@@ -289,8 +348,8 @@ void Bot::AfterPress(engine::Camera& camera) {
         LetGo(6);
         return;
     }
-    aim_ = AimAt(camera, partner_->transform().position());
-    input_.MoveTo(aim_, kCarryFrames);
+    aim_ = AimAt(camera, partner_->transform().position() + dropError_);
+    input_.MoveTo(aim_, pace_.carryFrames);
     phaseFrames_ = 0;
     phase_ = Phase::Carrying;
 }
@@ -298,17 +357,17 @@ void Bot::AfterPress(engine::Camera& camera) {
 void Bot::Carry(engine::Camera& camera) {
     ++phaseFrames_;
     Cube3D* held = held_.get();
-    if (!held || held->state != Cube3D::TypeState::Catched || !partner_) {  // merged on the way, or lost
+    if (!held || held->state != Cube3D::TypeState::Catched || (!partner_ && !clearTo_)) {  // merged on the way, or lost
         if (held && held->state == Cube3D::TypeState::Merger) stallStart_ = engine::Time::time();
         LetGo(10);
         return;
     }
-    const Vector3 target = partner_->transform().position();
+    const Vector3 target = clearTo_ ? *clearTo_ : partner_->transform().position() + dropError_;
     const Vector3 here = held->transform().position();
     if (Flat(here, target) < kDropDistance || phaseFrames_ > kMaxCarryFrames) {
         ++drops_;
         stallStart_ = engine::Time::time();
-        LetGo(30);
+        LetGo(pace_.watchFrames);
         return;
     }
     const Vector2 aim = AimAt(camera, target);
@@ -328,8 +387,10 @@ Vector2 Bot::AimAt(engine::Camera& camera, Vector3 target) const {
 
 void Bot::LetGo(int settleFrames) {
     input_.Release();
+    Think();
     held_.reset();
     partner_.reset();
+    clearTo_.reset();
     waitFrames_ = settleFrames;
     phase_ = Phase::Settle;
 }

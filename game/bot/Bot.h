@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputScript.h"
+#include "game/bot/BotPace.h"
 
 namespace engine {
 class RectTransform;
@@ -21,13 +25,14 @@ class Cube3D;
 // that has an equal idle partner, carries it over the partner and lets go; dismisses tutorial
 // messages, takes the record window's reward once its buttons unlock and opens a box of surprises
 // once it glows full. It reads the board as a player sees it (numbers, states, positions, the
-// box's ring) and never calls game code.
+// box's ring) and never calls game code. Its pace says how quickly and how well it plays.
 class Bot {
 public:
     // The buttons a player presses to get on with the game, by the names the scene gives them.
     static const std::vector<std::string>& ModalButtonNames();
 
-    explicit Bot(engine::InputScript& input) : input_(input) {}
+    Bot(engine::InputScript& input, BotPace pace, std::uint64_t seed) : input_(input), pace_(std::move(pace)), random_(seed) {}
+    const BotPace& pace() const { return pace_; }
     // Decides the next input once the last one has played; call before every frame.
     void BeforeFrame(engine::Scene& scene);
 
@@ -44,6 +49,13 @@ private:
     enum class Phase { Choose, Pressing, Carrying, Settle };
 
     bool PressModalButton(engine::Scene& scene);
+    // A person reads `what` before answering it: false the first time (the bot reads a while),
+    // true once it has.
+    bool HasRead(std::string_view what);
+    // A person thinks a while before the next move.
+    void Think();
+    float Uniform(float low, float high);
+    bool InView(engine::Scene& scene, engine::Camera& camera, const Cube3D& cube) const;
     // A box of surprises showing its ring is full: tap it.
     bool TapFullBox(engine::Scene& scene, engine::Camera& camera);
     // A point of the box that a press would reach, not hidden behind a cube; false when none is.
@@ -54,7 +66,8 @@ private:
     void PlayMosaic(engine::Scene& scene);
     bool TapButton(engine::Scene& scene, std::string_view name);
     const engine::RectTransform* ReadyButton(engine::Scene& scene, std::string_view name) const;
-    void Choose(engine::Camera& camera);
+    void Choose(engine::Scene& scene, engine::Camera& camera);
+    void Uncover(engine::Camera& camera, const std::vector<Cube3D*>& inView);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
     // The screen point that makes the carried cube hover over `target`.
@@ -73,6 +86,12 @@ private:
     };
 
     engine::InputScript& input_;
+    BotPace pace_;
+    std::mt19937_64 random_;  // its own, so the game's draws stay the game's
+    float busyUntil_ = 0.0f;  // thinking or reading until this unscaled time
+    std::string reading_;     // what the bot is reading, if anything
+    engine::Vector3 dropError_{0.0f};
+    std::optional<engine::Vector3> clearTo_;  // where a cube lifted off others goes
     Phase phase_ = Phase::Choose;
     engine::Ref<Cube3D> held_;
     engine::Ref<Cube3D> partner_;

@@ -118,6 +118,12 @@ void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
     report["coins_granted"] = wallet ? wallet->coinsGranted() : 0;
 }
 
+int PicturesCompleted() {
+    if (!Controllers::MosaicController) return 0;
+    const auto& mosaics = Controllers::MosaicController->mosaics;
+    return static_cast<int>(std::ranges::count_if(mosaics, [](const auto& mosaic) { return mosaic->IsCompleted(); }));
+}
+
 int InstalledPieces() {
     int installed = 0;
     for (const auto& mosaic : Controllers::MosaicController->mosaics) installed += mosaic->CollectedPieces;
@@ -129,8 +135,6 @@ nlohmann::json MosaicReport(std::optional<int> installedAtStart, int earned) {
     if (!controller || controller->mosaics.empty()) return nullptr;
     const int index = controller->IndexMosaic();
     const MosaicData& current = *controller->mosaics[static_cast<std::size_t>(index)];
-    int completed = 0;
-    for (const auto& mosaic : controller->mosaics) completed += mosaic->IsCompleted() ? 1 : 0;
     const bool inMosaic = Controllers::Location && Controllers::Location->Location() == TypeLocation::Mosaic;
     return {{"index", index},
             {"collected", current.CollectedPieces},
@@ -138,7 +142,7 @@ nlohmann::json MosaicReport(std::optional<int> installedAtStart, int earned) {
             {"earned_waiting", Controllers::MosaicCounter ? Controllers::MosaicCounter->Counter() : 0},
             {"slice", Controllers::SliceCounter ? Controllers::SliceCounter->Counter() : 0},
             {"slice_max", Controllers::SliceCounter ? Controllers::SliceCounter->MaxValue() : 0},
-            {"pictures_completed", completed},
+            {"pictures_completed", PicturesCompleted()},
             {"pictures", controller->mosaics.size()},
             {"location", inMosaic ? "Mosaic" : "Main"},
             {"pieces_earned", earned},
@@ -162,14 +166,14 @@ void MosaicCubesGame::BuildScene(engine::Scene& scene, const engine::RunOptions&
         // again; its hands are the recording's.
         botIsReplayed_ = options.replay != nullptr;
         if (!botIsReplayed_) engine::Input::SetBackend(&input_);
-        bot_ = std::make_unique<Bot>(input_);
+        bot_ = std::make_unique<Bot>(input_, BotPace::Named(options.botPace).value_or(BotPace::Fast()), options.seed);
     }
     BuildGameScene(scene, options.debug);
 }
 
 void MosaicCubesGame::BeforeFrame(engine::Scene& scene) {
     if (!observerAttached_ && Controllers::Events) {
-        observer_.Attach([&scene] { return CoinsEarned(scene); });
+        observer_.Attach([&scene] { return CoinsEarned(scene); }, PicturesCompleted);
         observerAttached_ = true;
     }
     observer_.Observe(engine::Time::timeAsDouble());
@@ -208,6 +212,7 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     report["rays"] = physics.rays;
     // Wall time, so it differs between runs: for reading, not for comparing reports.
     report["physics_ms_per_step"] = physics.steps ? physics.stepWallSeconds * 1000.0 / static_cast<double>(physics.steps) : 0.0;
+    report["pace"] = bot_ ? bot_->pace().name : "none";
     if (bot_) {
         report["bot"] = {{"pairs_tried", bot_->pairsTried()},
                          {"drops", bot_->drops()},

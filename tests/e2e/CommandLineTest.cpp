@@ -30,7 +30,7 @@ TEST(CommandLine, ShortHeadlessRunReportsOnStandardOutput) {
 TEST(CommandLine, BadArgumentsSayWhyInOneLineAndExit2) {
     for (const char* arguments : {"--seconds -1", "--seed x", "--bogus", "--seconds", "save check", "--seed -1",
                                   "--seed 18446744073709551616", "--seed 1e23", "--seed ''", "--seed +7",
-                                  "--data-dir ''"}) {
+                                  "--data-dir ''", "--bot-pace slow", "--bot-pace"}) {
         const auto run = e2e::RunGame(std::string("--headless ") + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(run.err.rfind("mosaic-cubes: ", 0), 0u) << arguments << ": " << run.err;

@@ -121,4 +121,38 @@ TEST(Session, DamagedSaveStartsAnEmptyBoardAndIsKeptAside) {
     EXPECT_EQ(e2e::ReadFile(aside.front()), damaged);
 }
 
+// A person plays more slowly than the fast bot and needs a pair in view: the person-paced bot
+// still plays the first session on, through the tutorial's cards and the record windows, and
+// the report says which pace it was, minute by minute.
+TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
+    auto play = [](const std::string& pace) {
+        const auto dataDir = e2e::FreshDataDir("pace-" + pace);
+        const auto run = e2e::RunGame("--headless --bot-pace " + pace + " --seconds 240 --seed 2 --data-dir " +
+                                      dataDir.string() + " --report -");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return json::parse(run.out, nullptr, false);
+    };
+    const json person = play("person");
+    const json fast = play("fast");
+    ASSERT_TRUE(person.is_object() && fast.is_object());
+    EXPECT_EQ(person["pace"], "person");
+    EXPECT_EQ(fast["pace"], "fast");
+    EXPECT_FALSE(person["tutorial"].get<bool>());
+    EXPECT_GE(person["record_windows"].get<int>(), 1);
+    EXPECT_EQ(person["game_state"], "Run") << "no window or card is left unanswered";
+    const json& minutes = person["per_minute"];
+    ASSERT_EQ(minutes.size(), 3u);  // taken as minutes 1, 2 and 3 begin
+    int before = 0;
+    for (const json& minute : minutes) {
+        for (const char* key : {"boxes_opened", "pictures_completed", "record", "score"}) {
+            EXPECT_TRUE(minute.contains(key)) << key;
+        }
+        const int merges = minute["merges"].get<int>() - before;
+        EXPECT_GE(merges, 20) << "minute " << minute["minute"];
+        before = minute["merges"].get<int>();
+    }
+    EXPECT_LT(person["bot"]["drops"].get<int>(), fast["bot"]["drops"].get<int>() / 2);
+    EXPECT_GT(person["merges_by_player"].get<int>(), 0);
+}
+
 }  // namespace
