@@ -22,8 +22,8 @@ struct RecordingStart {
     std::uint64_t seed = 0;
     bool debug = false;
     bool bot = false;
-    std::string botPace = "fast";
     std::map<std::string, std::string> files;  // the data folder at start: name -> bytes
+    std::string botPace = "fast";
 };
 
 struct RecordedStep {

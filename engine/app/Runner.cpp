@@ -63,7 +63,7 @@ int PrepareRun(const RunOptions& options) {
     std::optional<std::string> startError;
     if (options.replay) startError = WriteStartFiles(folder, options.replay->start.files);
     if (options.record && !startError) {
-        RecordingStart start{options.gameVersion, options.seed, options.debug, options.bot, options.botPace, {}};
+        RecordingStart start{options.gameVersion, options.seed, options.debug, options.bot, {}, options.botPace};
         startError = ReadStartFiles(folder, start.files);
         if (!startError) options.record->Begin(start);
     }
