@@ -151,7 +151,7 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
         EXPECT_GE(merges, 20) << "minute " << minute["minute"];
         before = minute["merges"].get<int>();
     }
-    EXPECT_LT(person["bot"]["drops"].get<int>(), fast["bot"]["drops"].get<int>() / 2);
+    EXPECT_LT(person["bot"]["pairs_tried"].get<int>(), fast["bot"]["pairs_tried"].get<int>() / 2);
     EXPECT_GT(person["merges_by_player"].get<int>(), 0);
 }
 
