@@ -108,6 +108,7 @@ int RunSaveCommand(const std::string& verb, const std::string& file, const std::
 
 int Play(const engine::RunOptions& options) {
     engine::Log::SetEnabled(true);
+    Korvane::SaveController::CheckBoardFilesOnRecovery();
     if (const int code = engine::PrepareRun(options); code != 0) return code;
     engine::InstallQuitSignals();
     Korvane::MosaicCubesGame game;

@@ -74,6 +74,7 @@ int PrepareRun(const RunOptions& options) {
     Application::SetHeadless(options.headless);
     InstallSaveKillPoint();
     // A save cut short by a crash is finished or undone before anything reads the files.
+    SetCommittedFileCheck(std::string(Prefs::kFileName), Prefs::IsStoreFile);
     RecoverCommit(folder);
     Prefs::Open(folder);
     Analytics::Install<JsonLinesAnalytics>(folder / JsonLinesAnalytics::kFileName);

@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/DataFile.h"
 
 namespace engine {
@@ -20,6 +24,8 @@ std::function<void(int, std::string_view)> stepHook;
 
 // A record names a handful of files; anything larger is not one of ours.
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+// Larger than any file the game commits.
+constexpr std::size_t kMaxCommittedBytes = 16 * 1024 * 1024;
 
 std::string Failure(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -88,7 +94,30 @@ std::filesystem::path Pending(const std::filesystem::path& target, const std::st
     return pending;
 }
 
-bool IsPendingName(const std::string& name) { return name.find(".pending-") != std::string::npos; }
+// A generation or a file name in a record is a plain token: it can only ever name an entry of
+// the data folder itself.
+bool IsToken(std::string_view text, std::size_t maxSize, std::string_view extra) {
+    return !text.empty() && text.size() <= maxSize && text.front() != '.' &&
+           std::ranges::all_of(text, [extra](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || extra.find(c) != std::string_view::npos;
+           });
+}
+bool IsGeneration(std::string_view text) { return IsToken(text, 64, ""); }
+bool IsFileName(std::string_view text) { return IsToken(text, 100, "._") && text.find("..") == std::string_view::npos; }
+
+constexpr std::string_view kPendingMark = ".pending-";
+
+// "<target>.pending-<generation>": the target and the generation, when the name is one of ours.
+std::optional<std::pair<std::string, std::string>> SplitPending(const std::string& name) {
+    const auto mark = name.rfind(kPendingMark);
+    if (mark == std::string::npos) return std::nullopt;
+    return std::pair{name.substr(0, mark), name.substr(mark + kPendingMark.size())};
+}
+
+// A pending file kept aside is no longer one.
+bool IsPendingName(const std::string& name) {
+    return name.find(kPendingMark) != std::string::npos && name.find(".corrupt-") == std::string::npos;
+}
 
 // A target that is a folder or anything but a file could not be renamed over after the commit
 // point; it is refused before it.
@@ -105,18 +134,25 @@ struct Record {
     std::vector<std::pair<std::string, bool>> files;  // name in the folder, whether it is removed
 };
 
+// A record as CommitFiles writes it, or none: anything else in the file is damage, never an
+// instruction.
 std::optional<Record> ParseRecord(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object() || !json.contains("generation") || !json["generation"].is_string() ||
-        !json.contains("files") || !json["files"].is_array()) {
+    if (!json.is_object()) return std::nullopt;
+    const auto generation = json.find("generation");
+    const auto files = json.find("files");
+    if (generation == json.end() || !generation->is_string() || !IsGeneration(generation->get_ref<const std::string&>()) ||
+        files == json.end() || !files->is_array()) {
         return std::nullopt;
     }
-    Record record{json["generation"].get<std::string>(), {}};
-    for (const auto& file : json["files"]) {
-        if (!file.is_object() || !file.contains("name") || !file["name"].is_string()) return std::nullopt;
-        const std::string name = file["name"].get<std::string>();
-        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return std::nullopt;
-        record.files.emplace_back(name, file.value("remove", false));
+    Record record{generation->get<std::string>(), {}};
+    for (const auto& file : *files) {
+        if (!file.is_object()) return std::nullopt;
+        const auto name = file.find("name");
+        const auto remove = file.find("remove");
+        if (name == file.end() || !name->is_string() || !IsFileName(name->get_ref<const std::string&>())) return std::nullopt;
+        if (remove != file.end() && !remove->is_boolean()) return std::nullopt;
+        record.files.emplace_back(name->get<std::string>(), remove != file.end() && remove->get<bool>());
     }
     return record;
 }
@@ -146,15 +182,120 @@ std::optional<std::string> Apply(const std::filesystem::path& folder, const Reco
     return SyncFolder(folder, step);
 }
 
-void RemoveLeftovers(const std::filesystem::path& folder, bool& found) {
+// Our entries in the folder: pending files and the temporary record, whatever kind they are.
+std::vector<std::filesystem::path> Leftovers(const std::filesystem::path& folder) {
     std::error_code error;
     std::vector<std::filesystem::path> leftovers;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        const bool ours = IsPendingName(name) || name == std::string(kCommitRecordName) + ".tmp";
-        if (ours && entry.is_regular_file(error)) leftovers.push_back(entry.path());
+        if (IsPendingName(name) || name == std::string(kCommitRecordName) + ".tmp") leftovers.push_back(entry.path());
     }
-    for (const auto& path : leftovers) found = std::filesystem::remove(path, error) || found;
+    return leftovers;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A file is removed; anything else there (a folder, a FIFO, a link) was put by another hand and
+// goes aside, named in the returned words.
+std::string Clear(const std::filesystem::path& path) {
+    if (IsRegularFile(path)) {
+        ::unlink(path.c_str());
+        return {};
+    }
+    return "; " + Printable(path.filename().string()) + " is no file of ours: " + KeepAside(path);
+}
+
+std::map<std::string, std::function<bool(std::string_view)>, std::less<>>& Checks() {
+    static std::map<std::string, std::function<bool(std::string_view)>, std::less<>> checks;
+    return checks;
+}
+
+// Why a pending file may not replace its target, or none: it must be a regular file of ours
+// that holds what its target must hold.
+std::optional<std::string> PendingRefusal(const std::filesystem::path& pending, const std::string& name) {
+    const DataFileRead read = ReadDataFile(pending, kMaxCommittedBytes);
+    if (read.status == DataFileRead::Status::Missing) return std::nullopt;  // already in place
+    if (read.status != DataFileRead::Status::Read) return Printable(pending.filename().string()) + " " + read.reason;
+    const auto check = Checks().find(name);
+    if (check != Checks().end() && !check->second(read.bytes)) return Printable(pending.filename().string()) + " is damaged";
+    return std::nullopt;
+}
+
+std::optional<std::string> RecordRefusal(const std::filesystem::path& folder, const Record& record) {
+    for (const auto& [name, remove] : record.files) {
+        if (remove) continue;
+        if (auto refusal = PendingRefusal(Pending(folder / name, record.generation), name)) return refusal;
+    }
+    return std::nullopt;
+}
+
+// The save a damaged record was the commit point of, read from the pending files it left: all
+// of one generation, each sound. Removals cannot be read back; they are lost with the record.
+std::optional<Record> RecordFromPendingFiles(const std::filesystem::path& folder) {
+    Record record;
+    for (const auto& path : Leftovers(folder)) {
+        const auto split = SplitPending(path.filename().string());
+        if (!split) continue;
+        const auto& [name, generation] = *split;
+        if (!IsFileName(name) || !IsGeneration(generation)) return std::nullopt;
+        if (!record.generation.empty() && generation != record.generation) return std::nullopt;
+        record.generation = generation;
+        record.files.emplace_back(name, false);
+    }
+    if (record.files.empty() || RecordRefusal(folder, record)) return std::nullopt;
+    return record;
+}
+
+void Recover(const std::filesystem::path& folder) {
+    const auto recordPath = folder / kCommitRecordName;
+    const std::string where = " in " + Printable(folder.string());
+    const DataFileRead read = ReadDataFile(recordPath, kMaxRecordBytes);
+    Steps step;
+    if (read.status == DataFileRead::Status::Missing) {
+        // No commit point: whatever a save left is undone.
+        const auto leftovers = Leftovers(folder);
+        std::string odd;
+        for (const auto& path : leftovers) odd += Clear(path);
+        if (leftovers.empty()) return;
+        Log::Warning("undid a save that was interrupted" + where + odd);
+        SyncFolder(folder, step);
+        return;
+    }
+
+    // The record is the commit point: when it cannot be read, its sound pending files are the
+    // save it made.
+    std::optional<Record> record = read.status == DataFileRead::Status::Read ? ParseRecord(read.bytes) : std::nullopt;
+    std::string problem;
+    if (!record) {
+        problem = read.status == DataFileRead::Status::Read ? "is damaged" : read.reason;
+        record = RecordFromPendingFiles(folder);
+    } else if (auto refusal = RecordRefusal(folder, *record)) {
+        problem = "names a save that is unsound (" + *refusal + ")";
+        record.reset();
+    }
+    if (!problem.empty()) {
+        std::string line = Printable(recordPath.string()) + " " + problem + "; " + KeepAside(recordPath);
+        line += record ? "; the save's files that check out are put in place" : "; the files stay as they were";
+        if (!record) {
+            for (const auto& path : Leftovers(folder)) line += "; " + Printable(path.filename().string()) + ": " + KeepAside(path);
+        }
+        Log::Warning(line);
+        if (!record) {
+            SyncFolder(folder, step);
+            return;
+        }
+    }
+    if (auto error = Apply(folder, *record, step)) {
+        Log::Error("cannot finish the interrupted save" + where + ": " + Printable(*error));
+        return;  // the record stays for the next try; its pending files with it
+    }
+    ::unlink(recordPath.c_str());
+    for (const auto& path : Leftovers(folder)) Clear(path);
+    SyncFolder(folder, step);
+    if (problem.empty()) Log::Warning("finished a save that was interrupted" + where);
 }
 
 std::string NewGeneration() {
@@ -213,33 +354,16 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 }
 
 void RecoverCommit(const std::filesystem::path& folder) {
-    const auto recordPath = folder / kCommitRecordName;
-    const DataFileRead read = ReadDataFile(recordPath, kMaxRecordBytes);
-    bool found = false;
-    if (read.status == DataFileRead::Status::Read) {
-        Steps step;
-        if (const auto record = ParseRecord(read.bytes)) {
-            if (auto error = Apply(folder, *record, step)) {
-                Log::Error("cannot finish the interrupted save in " + folder.string() + ": " + *error);
-                return;  // the record stays for the next try; its pending files with it
-            }
-            std::error_code error;
-            std::filesystem::remove(recordPath, error);
-            Log::Warning("finished a save that was interrupted in " + folder.string());
-        } else {
-            Log::Warning(recordPath.string() + " is damaged; the save it names is undone; " + KeepAside(recordPath));
-        }
-        found = true;
-    } else if (read.status == DataFileRead::Status::Refused) {
-        Log::Warning(recordPath.string() + " " + read.reason + "; " + KeepAside(recordPath));
+    try {
+        Recover(folder);
+    } catch (const std::exception& error) {
+        Log::Error("cannot look at the last save in " + Printable(folder.string()) + " (" + Printable(error.what()) +
+                   "); starting from the files as they are");
     }
-    bool removed = false;
-    RemoveLeftovers(folder, removed);
-    if (removed && !found) Log::Warning("undid a save that was interrupted in " + folder.string());
-    if (removed || found) {
-        Steps step;
-        SyncFolder(folder, step);
-    }
+}
+
+void SetCommittedFileCheck(std::string name, std::function<bool(std::string_view bytes)> check) {
+    Checks().insert_or_assign(std::move(name), std::move(check));
 }
 
 void SetCommitStepHook(std::function<void(int, std::string_view)> hook) { stepHook = std::move(hook); }

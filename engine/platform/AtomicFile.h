@@ -27,8 +27,14 @@ struct FileChange {
 
 // Run at start before any data file is read: a commit interrupted after its commit point is
 // rolled forward, one interrupted before it is rolled back (its pending files are removed).
-// Logs one line when there was anything to do.
+// Everything in the folder is taken as hostile: a record that is damaged or names anything but
+// sound files of the folder itself, a pending file that is no regular file or fails its check,
+// are kept aside, and the files in place stay. Logs one line when there was anything to do;
+// never throws.
 void RecoverCommit(const std::filesystem::path& folder);
+
+// What a file of this name must hold: a pending file that fails the check never replaces it.
+void SetCommittedFileCheck(std::string name, std::function<bool(std::string_view bytes)> check);
 
 inline constexpr std::string_view kCommitRecordName = "commit.journal";
 

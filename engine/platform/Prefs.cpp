@@ -79,6 +79,8 @@ void Prefs::Open(const std::filesystem::path& folder) {
     store = Load(*file);
 }
 
+bool Prefs::IsStoreFile(std::string_view bytes) { return std::holds_alternative<Store>(Parse(std::string(bytes))); }
+
 void Prefs::OpenInMemory() {
     file.reset();
     store.clear();

@@ -20,6 +20,8 @@ public:
     // one is kept aside as prefs.json.corrupt-<time> (with one warning) and the store starts empty.
     static void Open(const std::filesystem::path& folder);
     static void OpenInMemory();
+    // Whether `bytes` are a store this class could have written.
+    static bool IsStoreFile(std::string_view bytes);
     // Whether the last Open found a damaged file: the store is empty, but this is no first start.
     static bool OpenedDamaged();
 

@@ -2,11 +2,16 @@
 
 #include "game/board/Level.h"
 #include "game/board/LevelDataSerializer.h"
+#include "game/save/LevelDataFormat.h"
 #include "game/shared/Constants.h"
 #include "game/cubes/CubePresets.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
 
 namespace Korvane {
 
@@ -33,6 +38,13 @@ void SaveController::LoadLevel() { LoadLevel(Rules(*Data::GameSettings, *Data::C
 void SaveController::LoadLevel(const SavedBoardRules& rules) {
     const auto check = [&rules](const LevelData& board) { return CheckSavedBoard(board, rules); };
     Controllers::Level->LoadLevel(levelSaver.Load(Constants::LEVEL_SAVE_FILE, check));
+}
+
+void SaveController::CheckBoardFilesOnRecovery() {
+    engine::SetCommittedFileCheck(std::string(Constants::LEVEL_SAVE_FILE).substr(1), [](std::string_view bytes) {
+        const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        return DecodeLevelData(data, nullptr).has_value();
+    });
 }
 
 bool SaveController::HasLevelSave() const { return levelSaver.HasSaveFile(Constants::LEVEL_SAVE_FILE); }

@@ -34,6 +34,9 @@ public:
     // What a restored board may hold, by the designer's limit and the cube presets.
     static SavedBoardRules Rules(const GameSettings& settings, const CubePresets& presets);
     bool HasLevelSave() const;
+    // Tells the start-up recovery what a board file must hold, so a damaged pending board never
+    // replaces a sound one.
+    static void CheckBoardFilesOnRecovery();
     // Gives the reason when the file could not be removed.
     [[nodiscard]] std::optional<std::string> DeleteLevelSave();
 

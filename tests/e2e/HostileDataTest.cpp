@@ -106,7 +106,11 @@ struct Folder {
     const char* asideOf;       // the file kept aside, if any
     bool boardKept;
     bool progressKept;
+    std::size_t asides = 1;  // entries kept aside when asideOf is set
 };
+
+// Beside every data folder: what a planted entry might reach. It must stay as it is.
+fs::path Outside(const fs::path& dir) { return dir.string() + "-outside"; }
 
 void Replace(const fs::path& file, const std::function<void()>& make) {
     fs::remove(file);
@@ -121,6 +125,10 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
     fs::create_directories(dir);
     e2e::WriteFile(dir / "levelData.dat", Text(Korvane::EncodeLevelData(kBoard)));
     e2e::WriteFile(dir / "prefs.json", kPrefs.dump());
+    fs::remove_all(Outside(dir));
+    fs::create_directories(Outside(dir));
+    const std::string sentinel = Text(Korvane::EncodeLevelData({5, {}}));
+    e2e::WriteFile(Outside(dir) / "sentinel", sentinel);
     folder.spoil(dir);
 
     const auto [run, peakKb] = RunMeasured("--headless --bot --seconds 3 --seed 3 --data-dir " + dir.string() + " --report -");
@@ -143,10 +151,14 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
 
     std::size_t aside = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
-        EXPECT_EQ(entry.path().filename().string().find(".pending-"), std::string::npos);
+        const std::string name = entry.path().filename().string();
+        const bool keptAside = name.find(".corrupt-") != std::string::npos;
+        aside += keptAside;
+        EXPECT_TRUE(keptAside || name.find(".pending-") == std::string::npos) << name;
     }
-    EXPECT_EQ(aside, *folder.asideOf ? 1u : 0u);
+    EXPECT_EQ(aside, *folder.asideOf ? folder.asides : 0u);
+    EXPECT_EQ(e2e::ReadFile(Outside(dir) / "sentinel"), sentinel) << "touched outside the folder";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Outside(dir)), {}), 1);
     if (*folder.asideOf) {
         bool found = false;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -158,9 +170,16 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
     EXPECT_EQ(e2e::RunGame("save check " + (dir / "levelData.dat").string()).exitCode, 0);
     EXPECT_TRUE(json::parse(e2e::ReadFile(dir / "prefs.json"), nullptr, false).is_object());
     fs::remove_all(dir);
+    fs::remove_all(Outside(dir));
 }
 
 const auto kBoardFile = [](const fs::path& dir) { return dir / "levelData.dat"; };
+const auto kJournal = [](const fs::path& dir) { return dir / "commit.journal"; };
+
+// A journal whose save was committed: its pending files are in the folder beside it.
+void Journal(const fs::path& dir, const json& files, const std::string& generation = "7") {
+    e2e::WriteFile(kJournal(dir), json{{"generation", generation}, {"files", files}}.dump());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, HostileDataFolder,
@@ -203,7 +222,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Coins", -5}});
                    e2e::WriteFile(d / "prefs.json", prefs.dump());
                },
-               "", "", true, false}),
+               "", "", true, false},
+        Folder{"JournalRemoveNotABoolean",
+               [](const fs::path& d) { Journal(d, json::array({{{"name", "levelData.dat"}, {"remove", "yes"}}})); },
+               "commit.journal is damaged", "commit.journal", true, true},
+        Folder{"JournalGenerationThroughALink",
+               [](const fs::path& d) {
+                   fs::create_directory_symlink(Outside(d), d / "levelData.dat.pending-y");
+                   Journal(d, json::array({{{"name", "levelData.dat"}}}), "y/sentinel");
+               },
+               "commit.journal is damaged", "commit.journal", true, true, 2},
+        Folder{"JournalGenerationClimbsOut",
+               [](const fs::path& d) {
+                   Journal(d, json::array({{{"name", "levelData.dat"}}}), "/../../" + Outside(d).filename().string() + "/sentinel");
+               },
+               "commit.journal is damaged", "commit.journal", true, true},
+        Folder{"JournalWithDamagedPendingFiles",
+               [](const fs::path& d) {
+                   e2e::WriteFile(d / "levelData.dat.pending-7", "not a board");
+                   e2e::WriteFile(d / "prefs.json.pending-7", R"({"MergesMade": 42})");
+                   Journal(d, json::array({{{"name", "levelData.dat"}}, {{"name", "prefs.json"}}}));
+               },
+               "levelData.dat.pending-7 is damaged", "commit.journal", true, true, 3}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -93,16 +93,61 @@ TEST_F(CommitTest, ATargetThatIsAFolderIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(Entries(), 2u);
 }
 
-TEST_F(CommitTest, ADamagedRecordUndoesTheSaveItNamed) {
+// The record was the commit point: when it is damaged, the pending files it leaves, all of one
+// save and sound, are that save.
+TEST_F(CommitTest, ADamagedRecordFinishesTheSaveItsSoundPendingFilesMake) {
+    folder.Write("board", "board 1");
     folder.Write("prefs", "prefs 0");
     folder.Write("prefs.pending-7", "prefs 1");
     folder.Write(std::string(engine::kCommitRecordName), "{\"generation\": 7, ");
 
     engine::RecoverCommit(folder.path());
 
-    EXPECT_EQ(folder.Read("prefs"), "prefs 0");
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.pending-7"));
-    EXPECT_FALSE(std::filesystem::exists(folder / std::string(engine::kCommitRecordName)));
+    EXPECT_EQ(Files(), FilePair("board 1", "prefs 1"));
+    EXPECT_EQ(Entries(), 3u) << "the record kept aside";
+}
+
+// Every journal a hostile hand may plant: recovery never throws, never touches anything outside
+// the folder, never puts a damaged file over a sound one, and keeps what it refuses aside.
+TEST_F(CommitTest, AHostileRecordChangesNothingButIsKeptAside) {
+    const std::string outside = (folder / "outside").string();
+    const struct {
+        const char* name;
+        std::string record;
+        std::vector<FilePair> pending;
+    } cases[] = {
+        {"remove not a Boolean", R"({"generation":"7","files":[{"name":"board","remove":"yes"}]})", {}},
+        {"generation with a slash", R"({"generation":"x/../../outside","files":[{"name":"board"}]})", {}},
+        {"generation with dots", R"({"generation":"..","files":[{"name":"board"}]})", {}},
+        {"name with dots", R"({"generation":"7","files":[{"name":"..board"}]})", {{"..board.pending-7", "x"}}},
+        {"damaged pending board", R"({"generation":"7","files":[{"name":"board"},{"name":"prefs"}]})",
+         {{"board.pending-7", "garbage"}, {"prefs.pending-7", "prefs 1"}}},
+        {"not JSON", "\xff\xfe", {{"board.pending-7", "garbage"}, {"prefs.pending-8", "prefs 1"}}},
+    };
+    engine::SetCommittedFileCheck("board", [](std::string_view bytes) { return bytes.starts_with("board "); });
+    for (const auto& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        folder.Write("board", "board 0");
+        folder.Write("prefs", "prefs 0");
+        std::filesystem::create_directories(folder / "outside");
+        folder.Write("outside/board.pending-x", "board from outside");
+        for (const auto& [name, contents] : hostile.pending) folder.Write(name, contents);
+        folder.Write(std::string(engine::kCommitRecordName), hostile.record);
+
+        engine::RecoverCommit(folder.path());
+
+        EXPECT_EQ(Files(), FilePair("board 0", "prefs 0"));
+        EXPECT_EQ(folder.Read("outside/board.pending-x"), "board from outside");
+        EXPECT_FALSE(std::filesystem::exists(folder / std::string(engine::kCommitRecordName)));
+        std::size_t aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+        }
+        EXPECT_EQ(aside, 1 + hostile.pending.size());
+    }
+    engine::SetCommittedFileCheck("board", [](std::string_view) { return true; });
 }
 
 }  // namespace
