@@ -38,6 +38,12 @@ constexpr float kPopInScale = 1.55f;
 constexpr float kPopInDuration = 0.2f;
 constexpr float kScaleBackDuration = 0.2f;
 constexpr float kMergeGrowScale = 1.2f;
+// The merge flashes the body part of the way to endMaterial and back, within the first part of
+// the merge: a pair the level keeps waiting (a pause, a card) shows its colour and number, never
+// a blank white block.
+constexpr float kMergeFlashShare = 0.55f;
+constexpr float kMergeFlashRise = 0.3f;   // of durationMerge
+constexpr float kMergeFlashFall = 0.45f;  // of durationMerge
 const engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
 
 }  // namespace
@@ -181,6 +187,8 @@ void Cube3D::MergeWith(Cube3D& partner) {
     mergeByPlayer = partner.mergeByPlayer = IsPlayers() || partner.IsPlayers();
     Merger(midpoint, &partner);
     partner.Merger(midpoint, this);
+    // One set of numbers while the two bodies overlap: the partner's would fight with these.
+    if (partner.texts) partner.texts->HideAtOnce();
     // Real time, so a change of the time scale does not stretch the merge.
     engine::Tweens::DelayedCall(durationMerge, [self = engine::Ref<Cube3D>(this), other = engine::Ref<Cube3D>(partner)] {
         Controllers::Events->OnMergerCubes.Invoke(self.get(), other.get());
@@ -199,14 +207,13 @@ void Cube3D::Merger(engine::Vector3 position, Cube3D*) {
     sequence.Append(engine::Tweens::LookAt(transform(), position, durationMerge * 0.5f).SetEase(engine::Ease::OutFlash))
         .Join(engine::Tweens::Move(transform(), position, durationMerge).SetEase(engine::Ease::InFlash))
         .Insert(startScaleTime, engine::Tweens::Scale(transform(), defaultScale.x * kMergeGrowScale, durationMerge));
-    // The body whitens, so its numbers go first: a merge held by a pause never shows white on white.
-    if (texts) texts->HideText(durationMerge);
     for (const auto& renderer : renderersBody) {
         if (!renderer || !renderer->material()) continue;
-        engine::Tweens::To(
-            *renderer, [](engine::MeshRenderer& r) { return r.material()->color; },
-            [](engine::MeshRenderer& r, engine::Color color) { r.material()->color = color; }, endMaterial,
-            durationMerge * 1.2f);
+        const engine::Color own = renderer->material()->color;
+        const auto get = [](engine::MeshRenderer& r) { return r.material()->color; };
+        const auto set = [](engine::MeshRenderer& r, engine::Color color) { r.material()->color = color; };
+        engine::Tweens::To(*renderer, get, set, glm::mix(own, endMaterial, kMergeFlashShare), durationMerge * kMergeFlashRise);
+        engine::Tweens::To(*renderer, get, set, own, durationMerge * kMergeFlashFall).SetDelay(durationMerge * kMergeFlashRise);
     }
 }
 

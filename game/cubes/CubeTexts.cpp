@@ -54,6 +54,15 @@ void CubeTexts::HideText(float duration) {
     speedHideText -= duration;
 }
 
+void CubeTexts::HideAtOnce() {
+    isHideText = false;
+    for (const auto* list : {&texts, &marks}) {
+        for (const auto& label : *list) {
+            if (label) label->color.a = 0.0f;
+        }
+    }
+}
+
 void CubeTexts::Update() {
     if (const bool shown = Data::UserSettings.IsTierMarks; shown != marksShown) ShowMarks(shown);
     if (!isHideText) return;

@@ -27,6 +27,8 @@ public:
     void SetNumber(int number);
     // Fades the labels out; a longer duration makes the fade slower.
     void HideText(float duration);
+    // Makes every label transparent at once.
+    void HideAtOnce();
 
     void Update() override;
 
