@@ -164,6 +164,7 @@ void GameController::SaveProgress() {
     if (statistics.RecordBreakingCube() < Data::GameSettings->minCubeForRecord) return;
 
     engine::Log::Info("Saving game");
+    if (Controllers::MosaicController) Controllers::MosaicController->KeepDroppedRewardCubes();
     Data::UserSettings.Save();
     Data::Inventory->Save();
     Data::QueueEmissionCubes->Save();

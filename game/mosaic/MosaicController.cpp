@@ -1,5 +1,7 @@
 #include "game/mosaic/MosaicController.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
 #include <tuple>
 
@@ -10,7 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/board/Level.h"
+#include "game/economy/Inventory.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/shared/GameStateHolder.h"
 #include "game/shared/EventController.h"
 #include "game/mosaic/CameraMosaic.h"
 #include "game/mosaic/Mosaic.h"
@@ -34,6 +40,7 @@ void MosaicController::Start() {
     SetInitialState();
     if (Controllers::MosaicCounter) Controllers::MosaicCounter->RestoreCounter(MosaicProgress::StoredMosaicCounter());
     if (Controllers::SliceCounter) Controllers::SliceCounter->RestoreCounter(MosaicProgress::StoredSliceCounter());
+    StartRoutine(DropRewardCubesOnceTheBoardPlays());
 }
 
 void MosaicController::OnDestroy() {
@@ -200,6 +207,7 @@ engine::Routine MosaicController::CheckClicksQueue() {
 void MosaicController::SwitchLocationHandler(TypeLocation location) {
     if (location == TypeLocation::Main) {
         if (!mosaics[static_cast<std::size_t>(GetIndexCurrentMosaic())]->IsCompleted()) SetInitialState();
+        DropRewardCubes();
         return;
     }
     MosaicCounter& pieces = *Controllers::MosaicCounter;
@@ -208,6 +216,11 @@ void MosaicController::SwitchLocationHandler(TypeLocation location) {
     HideButtonExitMain();
     counter = pieces.GetCounter();
     ShowCounter();
+    // The prize is drawn now and written with the pieces that win it.
+    if (const MosaicData& picture = *currentMosaic->Data(); picture.CollectedPieces + counter >= picture.AmountPieces) {
+        wonRewardCubes = RewardCubesFor(Data::Inventory->Statistics.RecordBreakingCube());
+        MosaicProgress::StageRewardCubes(wonRewardCubes);
+    }
     currentMosaic->AddPieces(counter, *this, [self = engine::Ref<MosaicController>(this)] {
         if (self) self->OnAddPiecesComplete();
     });
@@ -219,7 +232,7 @@ void MosaicController::OnAddPiecesComplete() {
     if (!currentMosaic || !currentMosaic->IsCompleted()) return;
     engine::Log::Info("currentMosaic.IsCompleted");
     const bool isLast = indexMosaic >= static_cast<int>(mosaics.size()) - 1;
-    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected([self = engine::Ref<MosaicController>(this), isLast] {
+    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected(wonRewardCubes, [self = engine::Ref<MosaicController>(this), isLast] {
         if (self && !isLast) self->ScrollForward(false);
     });
 }
@@ -239,7 +252,40 @@ void MosaicController::ShowuiButtonExitMain() {
     }, true);
 }
 
+std::vector<int> MosaicController::RewardCubesFor(int record) {
+    const int top = static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(record, 1))));
+    return {std::max(top >> 2, 2), std::max(top >> 3, 2), std::max(top >> 4, 2)};
+}
+
+// Side by side above the middle of the board, a row for each picture won, so none is born inside another.
+void MosaicController::DropRewardCubes() {
+    constexpr float kSpacingX = 1.8f;
+    constexpr float kFirstY = 3.0f;
+    constexpr float kRowStepY = 1.4f;
+    constexpr float kZ = 5.5f;
+    Level* level = Controllers::Level.get();
+    const std::vector<int> pending = MosaicProgress::PendingRewardCubes();
+    if (!level || droppedRewardCubes >= static_cast<int>(pending.size())) return;
+    for (int i = droppedRewardCubes; i < static_cast<int>(pending.size()); ++i) {
+        const engine::Vector3 at{kSpacingX * static_cast<float>(i % 3 - 1), kFirstY + kRowStepY * static_cast<float>(i / 3), kZ};
+        level->CreateCubeByNumber(pending[static_cast<std::size_t>(i)], at);
+    }
+    droppedRewardCubes = static_cast<int>(pending.size());
+}
+
+// Cubes won before the last quit and never saved with a board fall again at the next start.
+engine::Routine MosaicController::DropRewardCubesOnceTheBoardPlays() {
+    co_await engine::WaitUntil([] { return Controllers::Level && GameStateHolder::GameState() == TypeGameState::Run; });
+    DropRewardCubes();
+}
+
+void MosaicController::KeepDroppedRewardCubes() {
+    MosaicProgress::StageRewardCubesKept(droppedRewardCubes);
+    droppedRewardCubes = 0;
+}
+
 void MosaicController::ResetProgress() {
+    droppedRewardCubes = 0;
     MosaicProgress::Clear(mosaics);
     Controllers::MosaicCounter->RestoreCounter(0);
     Controllers::SliceCounter->RestoreCounter(0);

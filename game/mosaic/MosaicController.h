@@ -69,6 +69,10 @@ public:
     void ShowInformationAboutMosaic() {}
     // A new game: every picture as authored, nothing earned.
     void ResetProgress();
+    // Three real cubes a little below the record, as the box's loot is, so they merge on the board.
+    static std::vector<int> RewardCubesFor(int record);
+    // The board is about to be saved: the reward cubes that fell onto it are kept by that save.
+    void KeepDroppedRewardCubes();
 
     void Awake() override;
     void Start() override;
@@ -97,6 +101,8 @@ private:
     void ShowuiButtonExitMain();
     void ShowCounter();
     engine::Vector3 RootPosition(TypeRoot root) const;
+    void DropRewardCubes();
+    engine::Routine DropRewardCubesOnceTheBoardPlays();
 
     engine::Ref<MosaicLocation> prevLocation, currentLocation, nextLocation;
     engine::Ref<Mosaic> prevMosaic, nextMosaic, currentMosaic;
@@ -106,6 +112,8 @@ private:
     std::vector<TypeDirection> _clicksQueue;
     int counter = 0;
     engine::Color colorIconButton{1.0f};
+    std::vector<int> wonRewardCubes;
+    int droppedRewardCubes = 0;
 };
 
 }  // namespace Korvane

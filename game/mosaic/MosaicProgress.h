@@ -28,6 +28,13 @@ void StoreSliceCounter(int value);
 void StageSliceCounter(int value);
 void StageMosaicCounter(int value);
 
+// The reward cubes of finished pictures, in the order they were won, until a board save keeps them.
+std::vector<int> PendingRewardCubes();
+// Staged: they go with the write of the pieces that finish the picture.
+void StageRewardCubes(const std::vector<int>& numbers);
+// Staged: the first `count` have fallen onto the board that is about to be saved.
+void StageRewardCubesKept(int count);
+
 // Forgets everything stored and puts the pictures back as authored; the caller writes the
 // preferences, together with whatever else the reset wipes.
 void Clear(const std::vector<std::shared_ptr<MosaicData>>& mosaics);

@@ -9,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
+#include "game/mosaic/MosaicController.h"
+#include "game/shared/Data.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 
@@ -22,14 +25,14 @@ void ScenarioMosaicIsCollected::Awake() { Controllers::ScenarioMosaicIsCollected
 
 void ScenarioMosaicIsCollected::Update() {
     if (debugPanel && debugPanel->activeInHierarchy() && engine::Input::GetKeyDown(engine::Key::Space)) {
-        MosaicIsCollected(nullptr);
+        MosaicIsCollected(MosaicController::RewardCubesFor(Data::Inventory->Statistics.RecordBreakingCube()), nullptr);
     }
 }
 
-void ScenarioMosaicIsCollected::MosaicIsCollected(std::function<void()> callback) {
+void ScenarioMosaicIsCollected::MosaicIsCollected(std::vector<int> rewardCubes, std::function<void()> callback) {
     ResetWindow();
     StopRoutine(routine);
-    routine = StartRoutine(PlayScenario(std::move(callback)));
+    routine = StartRoutine(PlayScenario(std::move(rewardCubes), std::move(callback)));
 }
 
 void ScenarioMosaicIsCollected::ResetWindow() {
@@ -47,7 +50,7 @@ void ScenarioMosaicIsCollected::ResetWindow() {
     }
 }
 
-engine::Routine ScenarioMosaicIsCollected::PlayScenario(std::function<void()> callback) {
+engine::Routine ScenarioMosaicIsCollected::PlayScenario(std::vector<int> rewardCubes, std::function<void()> callback) {
     co_await engine::Wait(0.5f);
     for (const auto& effect : confetti) {
         if (effect && !Data::UserSettings.IsReduceMotion) effect->Play();
@@ -67,9 +70,9 @@ engine::Routine ScenarioMosaicIsCollected::PlayScenario(std::function<void()> ca
     co_await engine::Wait(0.4f);
 
     RewardCreating& rewards = *Controllers::RewardCreating;
-    rewards.SetRewardCube(RewardCreating::TypeCube::Reward_1, 16);
-    rewards.SetRewardCube(RewardCreating::TypeCube::Reward_2, 9);
-    rewards.SetRewardCube(RewardCreating::TypeCube::Reward_3, 13);
+    for (std::size_t i = 0; i < rewardCubes.size() && i < 3; ++i) {
+        rewards.SetRewardCube(static_cast<RewardCreating::TypeCube>(i), rewardCubes[i]);
+    }
 
     for (std::size_t i = 0; i < iconCubeRewards.size(); ++i) {
         engine::Transform& icon = iconCubeRewards[i]->transform();

@@ -17,7 +17,7 @@ class RectTransform;
 namespace Korvane {
 
 // The celebration of a finished picture: confetti, a window with the reward cubes, a tap to
-// go on. Shows only; it grants nothing.
+// go on. Shows only: the controller grants the cubes.
 class ScenarioMosaicIsCollected : public engine::Behaviour {
 public:
     static constexpr float kBackgroundAlpha = 0.83f;
@@ -37,7 +37,8 @@ public:
     // The Space key plays the celebration only while this debug panel shows.
     engine::Ref<engine::GameObject> debugPanel;
 
-    void MosaicIsCollected(std::function<void()> callback);
+    // Shows the three `rewardCubes` the picture has won.
+    void MosaicIsCollected(std::vector<int> rewardCubes, std::function<void()> callback);
     bool IsPlaying() const { return routine.running(); }
 
     void Awake() override;
@@ -45,7 +46,7 @@ public:
 
 private:
     void ResetWindow();
-    engine::Routine PlayScenario(std::function<void()> callback);
+    engine::Routine PlayScenario(std::vector<int> rewardCubes, std::function<void()> callback);
 
     engine::RoutineHandle routine;
 };

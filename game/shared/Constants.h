@@ -33,6 +33,9 @@ struct Constants {
     static constexpr const char* KeyMosaicCollectedPieces = "MosaicCollectedPieces";
     static constexpr const char* KeyMosaicCounter = "MosaicCounter";
     static constexpr const char* KeySliceCounter = "SliceCounter";
+    // The reward cubes of finished pictures not yet kept by a board save: a count, then each number.
+    static constexpr const char* KeyPictureRewardCount = "PictureRewardCount";
+    static constexpr const char* KeyPictureRewardCube = "PictureRewardCube";
     // Coins offered by an open record window, kept until the player answers it.
     static constexpr const char* KeyPendingReward = "PendingReward";
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/e2e/GameProcess.h"
 
 namespace e2e {
@@ -67,6 +69,37 @@ TEST(MosaicSession, AKillAtAnyMomentOfPlacingEightPiecesLosesNoneAndTheExitStill
     EXPECT_TRUE(sawWaiting);
     EXPECT_TRUE(sawPlaced);
     std::filesystem::remove_all(player);
+}
+
+std::multiset<int> Board(const nlohmann::json& report) {
+    std::multiset<int> numbers;
+    for (const auto& cube : report.at("board")) numbers.insert(cube.at("number").get<int>());
+    return numbers;
+}
+
+// The last piece of the first picture placed, the game killed during the celebration: the three
+// reward cubes were stored with that piece, fall onto the board at the next start, and once that
+// board is saved they are on it for good, neither lost nor falling twice.
+TEST(MosaicSession, AFinishedPicturesRewardCubesSurviveAKillAndFallOntoTheBoardOnce) {
+    const auto dir = FreshDataDir("mosaic-reward");
+    PlayHeadless(dir, 40.0, 3);
+    auto prefs = nlohmann::json::parse(ReadFile(dir / "prefs.json"));
+    prefs["MosaicCollectedPieces0"] = 8;
+    prefs["MosaicCounter"] = 1;
+    prefs["RecordBreakingCube"] = 256;
+    WriteFile(dir / "prefs.json", prefs.dump());
+    const std::multiset<int> before = Board(PlayHeadless(dir, 0.0, 5, false));
+
+    const auto killed = RunGame("--headless --bot --seconds 8 --seed 5 --data-dir " + dir.string(),
+                                "export MOSAIC_KILL_AT_FRAME=240");
+    ASSERT_EQ(killed.exitCode, 128 + 9) << killed.err;
+
+    std::multiset<int> expected = before;
+    expected.insert({64, 32, 16});
+    EXPECT_EQ(Board(PlayHeadless(dir, 0.1, 5, false)), expected);
+    EXPECT_FALSE(nlohmann::json::parse(ReadFile(dir / "prefs.json")).contains("PictureRewardCount"));
+    EXPECT_EQ(Board(PlayHeadless(dir, 0.0, 5, false)), expected);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cubes/CubePresets.h"
+#include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -129,6 +130,7 @@ MosaicScene::MosaicScene() {
     engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
     engine::Input::SetBackend(&input);
     Data::CubePresets = engine::Resources::Load<CubePresets>("CubePresets");
+    Data::Inventory = engine::Resources::Load<Inventory>("Inventory");
 }
 
 MosaicScene::~MosaicScene() { engine::Input::SetBackend(nullptr); }
