@@ -22,6 +22,7 @@ using Store = std::map<std::string, int, std::less<>>;
 Store store;
 std::optional<std::filesystem::path> file;  // none: in memory only
 bool openedDamaged = false;
+int openBatches = 0;
 
 std::optional<int> AsInt32(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
@@ -104,7 +105,19 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() { store.clear(); }
 
-bool Prefs::Save() { return SaveTogetherWith({}); }
+bool Prefs::Save() { return openBatches > 0 || SaveTogetherWith({}); }
+
+Prefs::Batch::Batch() { ++openBatches; }
+
+Prefs::Batch::~Batch() {
+    if (open_) --openBatches;
+}
+
+bool Prefs::Batch::Commit(const std::vector<FileChange>& files) {
+    if (open_) --openBatches;
+    open_ = false;
+    return SaveTogetherWith(files);
+}
 
 bool Prefs::SaveTogetherWith(const std::vector<FileChange>& files) {
     std::vector<FileChange> changes = files;

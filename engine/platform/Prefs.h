@@ -36,6 +36,21 @@ public:
     // next start sees all of them from this save or all from the one before. In memory only,
     // just the other files are written.
     [[nodiscard]] static bool SaveTogetherWith(const std::vector<FileChange>& files);
+
+    // While a batch is open, Save only says yes: the parts of one change of many keys (a reset)
+    // may each ask to save, and the disk still sees all of the change or none of it.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Closes the batch and saves the store with `files` in one commit.
+        [[nodiscard]] bool Commit(const std::vector<FileChange>& files);
+
+    private:
+        bool open_ = true;
+    };
 };
 
 }  // namespace engine

@@ -97,6 +97,9 @@ void GameController::Pause(bool value) {
 }
 
 void GameController::ResetGame() {
+    // The wiped values and the removal of the board reach the disk in one commit, whatever the
+    // parts save on their own, so a crash cannot leave the one without the other.
+    engine::Prefs::Batch wipe;
     SetGameState(TypeGameState::Load);
     SaveController& save = *Controllers::Save;
     Controllers::Level->Reset();
@@ -106,11 +109,9 @@ void GameController::ResetGame() {
     Data::UserSettings.ResetData();
     Data::UserSettings.IsTutorial = true;
     if (Controllers::MosaicController) Controllers::MosaicController->ResetProgress();
-    // The wiped board and the wiped values reach the disk together, so a crash cannot bring
-    // back the one without the other.
     std::vector<engine::FileChange> removal;
     if (save.HasLevelSave()) removal.push_back(save.LevelFileRemoval());
-    const bool wiped = engine::Prefs::SaveTogetherWith(removal);
+    const bool wiped = wipe.Commit(removal);
     if (!wiped) {
         engine::Log::Warning("the reset could not be written: the old progress stays on disk until the next save");
         engine::Application::ReportSaveFailed();

@@ -1,6 +1,7 @@
-// The game killed before each system call of its save path, one run per call: every next start
-// sees the board and the preferences of one save, the old one or the new one, and once a kill
-// has let the new save through, no later kill brings the old one back.
+// The game killed before each system call of its save path, one run per call, and the next start
+// killed again inside its recovery: every start after that sees the board and the preferences of
+// one save, the old one or the new one, and once a kill has let the new save through, no later
+// kill brings the old one back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,6 +72,13 @@ TEST(CrashPoint, EveryKillDuringSavingLeavesBothFilesOfOneSave) {
         ::unsetenv("MOSAIC_KILL_AT_SAVE_STEP");
         if (run.exitCode == 0) break;  // the run made fewer steps than this: every one was tried
         ASSERT_EQ(run.exitCode, kKilled) << run.err;
+
+        // The next start is killed too, at its first step to the disk: inside the recovery when
+        // there is one to do. The start after it must still see one save.
+        ::setenv("MOSAIC_KILL_AT_SAVE_STEP", "1", 1);
+        const auto recovering = e2e::RunGame("--headless --seconds 0 --seed 5 --data-dir " + dir.string());
+        ::unsetenv("MOSAIC_KILL_AT_SAVE_STEP");
+        EXPECT_EQ(recovering.exitCode, kKilled) << recovering.err;
 
         const json next = NextStart(dir);
         const bool isOld = next == oldStart;
