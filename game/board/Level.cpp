@@ -88,6 +88,16 @@ void Level::LoadLevel(const LevelData& levelData) {
     Controllers::Events->ChangedField.Invoke();
 }
 
+void Level::RestoreBoard(const LevelData& levelData) {
+    _refill.Stop();
+    // The cubes going must not meet the new ones in their places before the end of the frame.
+    for (const auto& cube : _board.all()) {
+        if (cube) cube->gameObject().SetActive(false);
+    }
+    LoadLevel(levelData);
+    Load();
+}
+
 void Level::ClearCubes(bool clearAll) {
     _board.Clear(gameObject().scene(), clearAll);
     Controllers::Events->ChangedField.Invoke();

@@ -49,6 +49,9 @@ public:
     void Load();
     void Reset();
     void LoadLevel(const LevelData& levelData);
+    // The board and score of `levelData` in place of whatever is going on: a refill stops, the
+    // pair check starts again.
+    void RestoreBoard(const LevelData& levelData);
     // Drops a cube of `number` just above `position`.
     void CreateCubeByNumber(int number, engine::Vector3 position);
     void ToggleCubePhysics(bool physicsIsOn);

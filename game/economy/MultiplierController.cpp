@@ -45,6 +45,14 @@ void MultiplierController::CoinMultiplierBoost() {
         });
 }
 
+float MultiplierController::Fill() const { return uiIndicator->fillAmount(); }
+
+void MultiplierController::Restore(int value, float fill) {
+    multiplier = value;
+    uiIndicator->SetFillAmount(fill);
+    UpdateTextIndicator();
+}
+
 void MultiplierController::CoinMultiplierReset() {
     multiplier -= 1;
     if (multiplier <= 0) {

@@ -26,6 +26,9 @@ public:
     float indicatorDecreaseRate = 0.7f;           // bar fill lost per second
 
     int Multiplier() const { return multiplier; }
+    float Fill() const;
+    // Back to a value and bar fill it had.
+    void Restore(int value, float fill);
     // One merge more: up a step (at most the maximum) and a full bar.
     void CoinMultiplierBoost();
     // One step down.

@@ -51,6 +51,7 @@
 #include "game/scene/MosaicHudBuilder.h"
 #include "game/scene/MosaicLocationBuilder.h"
 #include "game/scene/PauseMenuBuilder.h"
+#include "game/scene/RewindButtonBuilder.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/StatusBarBuilder.h"
 #include "game/scene/TutorialMessageTemplates.h"
@@ -304,6 +305,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     engine::Camera& overlayCamera = BuildOverlayCamera(scene);
     // The HUD comes before the panels, cards and veils, so they draw over it.
     BuildMosaicHud(scene, hud.transform(), overlayCamera);
+    BuildRewind(hud.transform());
     SettingsPanel& settings = BuildSettingsPanel(hud.transform());
     BuildTutorial(scene, hud.transform());
     GameObject& debug = BuildDebugPanel(hud.transform(), debugPanel);

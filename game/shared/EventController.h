@@ -49,6 +49,8 @@ public:
     IntEvent OnChangedSliceCounter;
     IntEvent OnChangedMosaicCounter;
     LocationEvent OnSwitchLocation;
+    // A shot was taken back; the argument is the coins it cost.
+    IntEvent OnRewind;
 };
 
 }  // namespace Korvane

@@ -89,6 +89,8 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "pandorasBoxPrice", settings.pandorasBoxPrice);
     Read(json, "pandorasBoxRespawnDelay", settings.pandorasBoxRespawnDelay);
     Read(json, "pandorasBoxLootSpacing", settings.pandorasBoxLootSpacing);
+    Read(json, "rewindPrice", settings.rewindPrice);
+    Read(json, "rewindSeconds", settings.rewindSeconds);
 }
 
 }  // namespace Korvane

@@ -64,6 +64,10 @@ public:
     int pandorasBoxPrice = 6000;
     float pandorasBoxRespawnDelay = 6.0f;
     float pandorasBoxLootSpacing = 2.0f;  // height between loot cubes, more than a cube and its scatter
+    // Taking a shot back: the first of a session is free, each further one costs this many coins;
+    // the offer lasts this long after the drop, and while the board is still moving.
+    int rewindPrice = 500;
+    float rewindSeconds = 4.0f;
 
     // Each draws one of its list; the list must not be empty.
     const engine::Prefab& GetMergeEffectTemplate() const;
