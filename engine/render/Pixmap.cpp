@@ -125,14 +125,17 @@ void Pixmap::FillGlow(Vector2 centre, float radius, Color color) {
 
 std::shared_ptr<Texture> Pixmap::ToTexture(std::string name) const {
     auto texture = std::make_shared<Texture>(std::move(name), width_, height_);
-    auto& bytes = texture->pixels();
+    CopyTo(texture->pixels());
+    return texture;
+}
+
+void Pixmap::CopyTo(std::vector<std::uint8_t>& bytes) const {
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         for (int c = 0; c < 4; ++c) {
             const float v = std::clamp(pixels_[i][c], 0.0f, 1.0f);
             bytes[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::lround(v * 255.0f));
         }
     }
-    return texture;
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ public:
 
     // 8-bit copy for the renderer.
     std::shared_ptr<Texture> ToTexture(std::string name) const;
+    // As 8-bit RGBA, into a texture's pixels of the same size.
+    void CopyTo(std::vector<std::uint8_t>& bytes) const;
 
 private:
     std::size_t Index(int x, int y) const {

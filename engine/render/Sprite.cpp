@@ -76,15 +76,32 @@ Vector4 Sprite::uv() const {
     return {rect.x / w, rect.y / h, (rect.x + rect.z) / w, (rect.y + rect.w) / h};
 }
 
-std::shared_ptr<Sprite> Sprites::Register(std::string name, const Pixmap& pixmap, Vector4 border) {
+namespace {
+std::shared_ptr<Sprite> RegisterWhole(std::string name, std::shared_ptr<Texture> texture, Vector4 border) {
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = pixmap.ToTexture(name);
-    sprite->rect = {0.0f, 0.0f, static_cast<float>(pixmap.width()), static_cast<float>(pixmap.height())};
+    sprite->rect = {0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite->texture = std::move(texture);
     sprite->border = border;
     sprite->name = std::move(name);
     Textures::Register(sprite->texture);
-    Register(sprite);
+    Sprites::Register(sprite);
     return sprite;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Sprites::Register(std::string name, const Pixmap& pixmap, Vector4 border) {
+    auto texture = pixmap.ToTexture(name);
+    return RegisterWhole(std::move(name), std::move(texture), border);
+}
+
+std::shared_ptr<Sprite> Sprites::Register(std::string name, int width, int height, std::function<void(Pixmap&)> paint,
+                                          Vector4 border) {
+    auto texture = std::make_shared<Texture>(name, width, height, [width, height, paint = std::move(paint)](auto& bytes) {
+        Pixmap pixmap(width, height);
+        paint(pixmap);
+        pixmap.CopyTo(bytes);
+    });
+    return RegisterWhole(std::move(name), std::move(texture), border);
 }
 
 void Sprites::Register(std::shared_ptr<Sprite> sprite) {
@@ -96,9 +113,7 @@ std::shared_ptr<Sprite> Sprites::Find(std::string_view name) {
     if (auto it = Registry().find(name); it != Registry().end()) return it->second;
     for (const BuiltIn& builtIn : kBuiltIns) {
         if (builtIn.name != name) continue;
-        Pixmap pixmap(builtIn.size, builtIn.size);
-        builtIn.paint(pixmap);
-        return Register(std::string(name), pixmap, builtIn.border);
+        return Register(std::string(name), builtIn.size, builtIn.size, builtIn.paint, builtIn.border);
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ struct Sprite {
     Vector4 uv() const;
 };
 
-// Sprites by name. Code paints them at start-up and registers them; the built-in ones (below) are
-// painted on first use.
+// Sprites by name. Code registers them with their painting at start-up; each is painted when it is
+// first drawn, the built-in ones (below) registered on first use.
 class Sprites {
 public:
     static constexpr std::string_view kWhite = "White";
@@ -37,6 +38,9 @@ public:
 
     // A sprite covering the whole pixmap, registered under `name` (its texture under the same name).
     static std::shared_ptr<Sprite> Register(std::string name, const Pixmap& pixmap, Vector4 border = Vector4{0.0f});
+    // The same, painted by `paint` on a pixmap of that size when first drawn.
+    static std::shared_ptr<Sprite> Register(std::string name, int width, int height,
+                                            std::function<void(Pixmap&)> paint, Vector4 border = Vector4{0.0f});
     static void Register(std::shared_ptr<Sprite> sprite);
     static std::shared_ptr<Sprite> Find(std::string_view name);
     static void Clear();

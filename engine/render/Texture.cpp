@@ -25,12 +25,29 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format)
               static_cast<std::size_t>(format == TextureFormat::Rgba8 ? 4 : 1)),
       id_(NextResourceId()) {}
 
+Texture::Texture(std::string name, int width, int height, Painter painter)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      format_(TextureFormat::Rgba8),
+      painter_(std::move(painter)),
+      id_(NextResourceId()) {}
+
+void Texture::PaintIfPending() const {
+    if (!painter_) return;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    const Painter paint = std::move(painter_);
+    painter_ = nullptr;
+    paint(pixels_);
+}
+
 bool Texture::hasTransparency() const {
     if (checkedVersion_ != version_) {
         checkedVersion_ = version_;
         transparent_ = false;
-        for (std::size_t i = 3; format_ == TextureFormat::Rgba8 && i < pixels_.size() && !transparent_; i += 4) {
-            transparent_ = pixels_[i] < 255;
+        const std::vector<std::uint8_t>& bytes = pixels();
+        for (std::size_t i = 3; format_ == TextureFormat::Rgba8 && i < bytes.size() && !transparent_; i += 4) {
+            transparent_ = bytes[i] < 255;
         }
     }
     return transparent_;

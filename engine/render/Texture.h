@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,14 +15,24 @@ enum class TextureFormat { Rgba8, R8 };
 class Texture {
 public:
     Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::Rgba8);
+    // An Rgba8 texture painted on the first read of its pixels, so a run that draws nothing
+    // never paints it.
+    using Painter = std::function<void(std::vector<std::uint8_t>& pixels)>;
+    Texture(std::string name, int width, int height, Painter painter);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }
 
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels() {
+        PaintIfPending();
+        return pixels_;
+    }
+    const std::vector<std::uint8_t>& pixels() const {
+        PaintIfPending();
+        return pixels_;
+    }
     // Call after changing the pixels so the GPU copy is refreshed.
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
@@ -39,7 +50,9 @@ private:
     int width_;
     int height_;
     TextureFormat format_;
-    std::vector<std::uint8_t> pixels_;
+    void PaintIfPending() const;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter painter_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
     mutable std::uint64_t checkedVersion_ = 0;  // hasTransparency is worked out once per version

@@ -17,9 +17,9 @@ engine::Color ParseColor(const std::string& hex) {
 std::shared_ptr<engine::Sprite> CubeSprite(const std::string& name, engine::Color color) {
     if (auto sprite = engine::Sprites::Find(name)) return sprite;
     constexpr int kSize = 64;
-    engine::Pixmap pixmap(kSize, kSize);
-    pixmap.FillRoundedRect({2.0f, 2.0f}, {kSize - 2.0f, kSize - 2.0f}, 12.0f, color);
-    return engine::Sprites::Register(name, pixmap);
+    return engine::Sprites::Register(name, kSize, kSize, [color](engine::Pixmap& pixmap) {
+        pixmap.FillRoundedRect({2.0f, 2.0f}, {kSize - 2.0f, kSize - 2.0f}, 12.0f, color);
+    });
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ void PaintRays(Pixmap& p) {
 
 void Paint(std::string_view name, int size, const std::function<void(Pixmap&)>& paint) {
     if (engine::Sprites::Find(name)) return;
-    Pixmap pixmap(size, size);
-    paint(pixmap);
-    engine::Sprites::Register(std::string(name), pixmap);
+    engine::Sprites::Register(std::string(name), size, size, paint);
 }
 
 }  // namespace

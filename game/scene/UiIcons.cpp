@@ -129,9 +129,7 @@ void PaintSpotlight(Pixmap& p) {
 
 void Paint(std::string_view name, int width, int height, const std::function<void(Pixmap&)>& paint) {
     if (engine::Sprites::Find(name)) return;
-    Pixmap pixmap(width, height);
-    paint(pixmap);
-    engine::Sprites::Register(std::string(name), pixmap);
+    engine::Sprites::Register(std::string(name), width, height, paint);
 }
 
 }  // namespace

@@ -26,6 +26,25 @@ TEST(SpriteTest, BuiltInsArePaintedOnFirstUseAndKept) {
     EXPECT_EQ(Sprites::Find("NoSuchSprite"), nullptr);
 }
 
+TEST(SpriteTest, APaintedSpriteIsPaintedOnItsFirstReadOnlyAsItsPixmapWouldBe) {
+    int paints = 0;
+    const auto paint = [&paints](Pixmap& p) {
+        ++paints;
+        p.FillCircle({16, 16}, 12.0f, Color{1.0f, 0.5f, 0.0f, 1.0f});
+    };
+    const auto sprite = Sprites::Register("TestLazyDisc", 32, 24, paint);
+    EXPECT_EQ(paints, 0) << "nothing drew it yet";
+    EXPECT_EQ(sprite->size(), (Vector2{32.0f, 24.0f}));
+    EXPECT_EQ(sprite->texture->width(), 32);
+
+    Pixmap eager(32, 24);
+    paint(eager);
+    paints = 0;
+    EXPECT_EQ(sprite->texture->pixels(), Sprites::Register("TestEagerDisc", eager)->texture->pixels());
+    EXPECT_TRUE(sprite->texture->hasTransparency());
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(SpriteTest, PixmapRowsRunUpFromTheBottomAndBlendOver) {
     Pixmap pixmap(8, 8);
     pixmap.FillRoundedRect({0, 0}, {8, 4}, 0.0f, Color{1, 0, 0, 1});
