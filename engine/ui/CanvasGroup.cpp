@@ -5,7 +5,10 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Clamp01(alpha);
+    ++changes_;
+}
 
 GroupState GroupState::Under(const CanvasGroup* group) const {
     if (!group || !group->isActiveAndEnabled()) return *this;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -24,11 +26,25 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // kept in [0, 1]
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        blocksRaycasts_ = blocks;
+        ++changes_;
+    }
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable) {
+        interactable_ = interactable;
+        ++changes_;
+    }
+    // Counts every change of any group (enabled or not included), so a follower can tell at once
+    // that no group changed.
+    static std::uint64_t changes() { return changes_; }
+
+protected:
+    void OnEnable() override { ++changes_; }
+    void OnDisable() override { ++changes_; }
 
 private:
+    static inline std::uint64_t changes_ = 0;
     float alpha_ = 1.0f;
     bool blocksRaycasts_ = true;
     bool interactable_ = true;

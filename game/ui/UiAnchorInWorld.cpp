@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,26 @@ float ScaleInCanvas(const engine::Transform& anchor) {
 
 }  // namespace
 
+UiAnchorInWorld::Cause UiAnchorInWorld::CauseNow() const {
+    if (!anchor || !camera) return {};
+    return {anchor->transform().version(),
+            camera->transform().version(),
+            engine::CanvasGroup::changes(),
+            anchor->rect(),
+            anchor->gameObject().activeInHierarchy(),
+            camera->fieldOfView(),
+            camera->orthographicSize(),
+            camera->orthographic(),
+            engine::Screen::width(),
+            engine::Screen::height()};
+}
+
+void UiAnchorInWorld::LateUpdate() {
+    if (CauseNow() != followed_) Follow();
+}
+
 void UiAnchorInWorld::Follow() {
+    followed_ = CauseNow();
     if (!anchor || !camera) return;
     if (body) {
         body->SetActive(anchor->gameObject().activeInHierarchy() && engine::GroupState::Of(anchor->gameObject()).alpha > 0.5f);

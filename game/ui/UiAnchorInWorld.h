@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
@@ -23,8 +26,27 @@ public:
     bool followScale = false;
 
     void Start() override { Follow(); }
-    void LateUpdate() override { Follow(); }
+    // Follows again only when something it follows has changed.
+    void LateUpdate() override;
     void Follow();
+
+private:
+    // What the follow depends on: the anchor's place, size and visibility, the camera and the screen.
+    struct Cause {
+        std::uint64_t anchor = 0;
+        std::uint64_t camera = 0;
+        std::uint64_t groups = 0;
+        engine::Rect rect;
+        bool shown = false;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        bool orthographic = false;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        friend bool operator==(const Cause&, const Cause&) = default;
+    };
+    Cause CauseNow() const;
+    Cause followed_;
 };
 
 }  // namespace GameHelpers

@@ -12,6 +12,8 @@
 #include "game/ui/CameraConstantWidth.h"
 #include "game/ui/LightController.h"
 #include "game/ui/PulseObjectAnimation.h"
+#include "game/ui/UiAnchorInWorld.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/game/economy/EconomyScene.h"
 
 namespace Korvane {
@@ -76,6 +78,56 @@ TEST_F(PresentationComponentsTest, APortraitPhoneSeesTheWidthADesktopViewWasMade
     EXPECT_NEAR(camera->orthographicSize() / 2.0f, (1920.0f / 1080.0f) / 0.5625f, 1e-3f);
     EXPECT_NEAR(camera->orthographicSize() / 2.0f, 3.16f, 0.005f);
     EXPECT_NEAR(GameHelpers::CameraConstantWidth::CalcVerticalFov(90.0f, 1.0f), 90.0f, 1e-3f);
+}
+
+TEST_F(PresentationComponentsTest, AWorldAnchorFollowsItsElementTheCameraAndTheScreenAndHidesWithAFadedGroup) {
+    engine::RectTransform* slot = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Camera* camera = nullptr;
+    GameHelpers::UiAnchorInWorld* anchor = nullptr;
+    engine::GameObject* body = nullptr;
+    {
+        engine::Scene::BuildScope build(scene);
+        engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+        group = &canvas.AddComponent<engine::CanvasGroup>();
+        engine::GameObject& element =
+            UiKit::Node(scene, canvas.transform(), "Slot", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+        slot = element.GetComponent<engine::RectTransform>();
+        camera = &scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        engine::GameObject& follower = scene.CreateObject("Follower");
+        body = &scene.CreateObject("Body");
+        body->transform().SetParent(&follower.transform());
+        anchor = &follower.AddComponent<GameHelpers::UiAnchorInWorld>();
+        anchor->anchor = slot;
+        anchor->camera = *camera;
+        anchor->body = *body;
+    }
+    const auto expected = [&] {
+        const engine::Vector2 centre = slot->screenRect().center();
+        return camera->ScreenToWorldPoint({centre.x, centre.y, anchor->distance});
+    };
+    const auto near = [](engine::Vector3 a, engine::Vector3 b) { return glm::length(a - b) < 1e-3f; };
+    RunFrames(2);
+    EXPECT_TRUE(near(anchor->transform().position(), expected()));
+
+    slot->SetAnchoredPosition({200.0f, -300.0f});
+    RunFrames(1);
+    EXPECT_TRUE(near(anchor->transform().position(), expected())) << "the element moved";
+    camera->transform().SetPosition({1.0f, 2.0f, -3.0f});
+    RunFrames(1);
+    EXPECT_TRUE(near(anchor->transform().position(), expected())) << "the camera moved";
+    engine::Screen::SetSize(600, 900);
+    RunFrames(1);
+    EXPECT_TRUE(near(anchor->transform().position(), expected())) << "the screen changed";
+    engine::Screen::SetSize(540, 960);
+
+    EXPECT_TRUE(body->activeSelf());
+    group->SetAlpha(0.2f);
+    RunFrames(1);
+    EXPECT_FALSE(body->activeSelf()) << "hidden with its faded canvas";
+    group->SetAlpha(1.0f);
+    RunFrames(1);
+    EXPECT_TRUE(body->activeSelf());
 }
 
 TEST_F(PresentationComponentsTest, ReEnablingAPulseStartsItAgainFromScaleOne) {
