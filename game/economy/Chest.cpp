@@ -17,9 +17,9 @@ void Chest::AddItem() {
     ++itemsCounter;
 }
 
-void Chest::RemoveItem() {
+void Chest::RemoveItem(int value) {
     --itemsCounter;
-    ++itemsReceived;
+    itemsReceived += value;
     anim->SetTrigger(Constants::AddItemAnimName);
     if (itemsCounter <= 0) Close();
 }

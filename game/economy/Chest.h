@@ -18,13 +18,13 @@ public:
     engine::Ref<engine::Transform> anchor;  // where the coins fly to
 
     int itemsCounter = 0;  // coins on their way
-    int itemsReceived = 0;  // coins that have arrived, all told
+    int itemsReceived = 0;  // the coins' value that has arrived, all told
     bool isOpen = false;
 
     // A coin has set off.
     void AddItem();
-    // A coin has arrived.
-    void RemoveItem();
+    // A coin worth `value` has arrived.
+    void RemoveItem(int value = 1);
     void Open();
     void Close();
 

@@ -58,6 +58,8 @@ void Coin::FixedUpdate() {
     LeavePhysics();
 }
 
+bool Coin::InPhysics() const { return rb && !rb->isKinematic(); }
+
 void Coin::LeavePhysics() {
     rb->SetKinematic(true);
     GetComponent<engine::Collider>()->SetEnabled(false);
@@ -96,9 +98,9 @@ engine::Routine Coin::Moving(float delay) {
 }
 
 void Coin::AddInInventory() {
-    Controllers::Chest->RemoveItem();
+    Controllers::Chest->RemoveItem(value);
     Controllers::Audio->Play(Pellimor::SoundNames::coin_collect);
-    Data::Inventory->AddCoins(1);
+    Data::Inventory->AddCoins(value);
     // The walker goes with the coin's object.
     engine::Scene& scene = gameObject().scene();
     scene.Destroy(spline->gameObject(), 0.2f);

@@ -24,6 +24,8 @@ public:
     float restSpeed = 0.25f;
     float restSpin = 2.0f;
     float restTime = 0.2f;  // seconds it must stay that slow on the ground
+    // What it adds to the balance: more than one when the board already holds many tumbling coins.
+    int value = 1;
 
     engine::Ref<BezierSpline> spline;
     engine::Ref<BezierWalker> bezierWalkerWith;
@@ -36,6 +38,8 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
     void OnDestroy() override;
+    // Still a body in the physics world: popping up or tumbling, not yet lying still or flying.
+    bool InPhysics() const;
 
 protected:
     void Start() override;

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Resources.h"
 #include "game/cubes/Cube3D.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/economy/Coin.h"
 #include "game/economy/RewardPresets.h"
 #include "game/scene/CoinTemplate.h"
 #include "tests/game/economy/EconomyScene.h"
@@ -104,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"one roll for the whole merge", 4, {{50, 5, 5}}, 1, true, {0, 5}},
                       DropCase{"candidates share the draw", 4, {{100, 1, 1}, {100, 3, 3}}, 1, true, {1, 3}},
                       DropCase{"switched off", 4, {{100, 2, 2}}, 1, false, {0}}));
+
+// Coins of the game's template, under a small cap.
+class CoinCap : public DropRolls {
+protected:
+    CoinCap() {
+        if (!engine::Prefab::Find(kCoinTemplateName)) engine::Prefab::Register({kCoinTemplateName, BuildCoinTemplate});
+        rewards->maxCoinsInPhysics = 10;
+        Rewards entry;
+        entry.numberCube = 4;
+        RewardItem reward;
+        reward.dropPercent = 100;
+        reward.minDrop = 23;
+        reward.maxDrop = 23;
+        reward.templates = {{engine::Prefab::Find(kCoinTemplateName)}};
+        entry.rewards.push_back(reward);
+        rewards->rewardPresets->list = {entry};
+        cube->number = 4;
+        multiplier->CoinMultiplierBoost();  // times one
+    }
+    std::vector<int> Values(int from) const {
+        std::vector<int> values;
+        for (int i = from; i < Dropped(); ++i) values.push_back(runtime->transform().GetChild(i)->gameObject().GetComponent<Coin>()->value);
+        return values;
+    }
+};
+
+TEST_F(CoinCap, AMergeBeyondTheCapDropsFewerCoinsWorthTheSameAndAFullBoardStillDropsOne) {
+    rewards->TryGetReward(cube);
+    EXPECT_EQ(Values(0), (std::vector<int>{3, 3, 3, 2, 2, 2, 2, 2, 2, 2}));
+    rewards->TryGetReward(cube);  // the first ten still tumble
+    EXPECT_EQ(Values(10), std::vector<int>{23});
+
+    // Coins that lie still have left the physics world and make room again.
+    for (int i = 0; i < Dropped(); ++i) runtime->transform().GetChild(i)->gameObject().GetComponent<engine::Rigidbody>()->SetKinematic(true);
+    rewards->maxCoinsInPhysics = 48;
+    rewards->TryGetReward(cube);
+    EXPECT_EQ(Values(11), std::vector<int>(23, 1));
+}
 
 TEST(RewardPresetsAsset, EveryCubeNumberDropsCoinsOfTheCoinTemplate) {
     const engine::Prefab& coin = engine::Prefab::Find(kCoinTemplateName)
