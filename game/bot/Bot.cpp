@@ -295,7 +295,7 @@ void Bot::Choose(engine::Scene& scene, engine::Camera& camera) {
     if (pairs.empty()) {
         stallStart_ = engine::Time::time();  // nothing to do is waiting, not stalling
         waitFrames_ = 10;
-        if (pace_.seesOnlyInView) Uncover(camera, cubes);
+        if (pace_.seesOnlyInView) Uncover(scene, camera);
         return;
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.score < b.score; });
@@ -313,14 +313,20 @@ void Bot::Choose(engine::Scene& scene, engine::Camera& camera) {
 
 // With no pair in view a person lifts a cube that lies on others, as a pair may hide beneath it,
 // and puts it down on the other side of the board.
-void Bot::Uncover(engine::Camera& camera, const std::vector<Cube3D*>& inView) {
-    const auto lying = std::ranges::find_if(inView, [](const Cube3D* cube) { return cube->transform().position().y > 1.2f; });
-    if (lying == inView.end()) return;
-    const Vector3 at = (*lying)->transform().position();
-    held_ = *lying;
+void Bot::Uncover(engine::Scene& scene, engine::Camera& camera) {
+    Cube3D* lying = nullptr;
+    for (const auto& ref : Controllers::Level->cubes()) {
+        Cube3D* cube = ref.get();
+        if (!cube || cube->state != Cube3D::TypeState::Idle || cube->clearing) continue;
+        if (cube->transform().position().y < 1.2f || (cube->rb && glm::length(cube->rb->velocity()) > kRestingSpeed)) continue;
+        if (InView(scene, camera, *cube)) lying = cube;
+    }
+    if (!lying) return;
+    const Vector3 at = lying->transform().position();
+    held_ = lying;
     clearTo_ = Vector3{std::clamp(-at.x, -1.8f, 1.8f), 0.5f, at.z};
     dropError_ = Vector3{0.0f};
-    input_.Press(ScreenOf(camera, PressPoint(**lying)));
+    input_.Press(ScreenOf(camera, PressPoint(*lying)));
     phase_ = Phase::Pressing;
 }
 

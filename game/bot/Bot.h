@@ -67,7 +67,7 @@ private:
     bool TapButton(engine::Scene& scene, std::string_view name);
     const engine::RectTransform* ReadyButton(engine::Scene& scene, std::string_view name) const;
     void Choose(engine::Scene& scene, engine::Camera& camera);
-    void Uncover(engine::Camera& camera, const std::vector<Cube3D*>& inView);
+    void Uncover(engine::Scene& scene, engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
     // The screen point that makes the carried cube hover over `target`.
