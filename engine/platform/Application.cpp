@@ -132,6 +132,16 @@ void Application::SetHeadless(bool on) { headless = on; }
 void Application::ReportSaveFailed() { ++failedSaves; }
 int Application::saveFailures() { return failedSaves; }
 
+void Application::ResetState() {
+    dataPath = DefaultDataFolder();
+    frameRate = -1;
+    vSync = 1;
+    sleepSetting = kSystemSetting;
+    headless = false;
+    quit = false;
+    failedSaves = 0;
+}
+
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
 

@@ -41,6 +41,9 @@ public:
     static void ReportSaveFailed();
     static int saveFailures();
 
+    // Every setting and flag above as a fresh process has them; for a test that follows another.
+    static void ResetState();
+
     // Asks the frame loop to end the run through the quit path.
     static void Quit();
     static bool quitRequested();

@@ -35,6 +35,7 @@
 #include "game/economy/RewardPresets.h"
 #include "game/economy/RewardsController.h"
 #include "game/economy/TypeMultiplier.h"
+#include "game/flow/DataLoader.h"
 #include "game/flow/GameController.h"
 #include "game/helpers/CurrencyDisplayManager.h"
 #include "game/scene/Board.h"
@@ -74,7 +75,7 @@ constexpr const char* kRewardPresets = "RewardPresets";
 // Every shipped asset is loaded before anything is built (the objects wake as the build ends), so
 // a missing, damaged or empty one stops the game with its name instead of halfway through.
 void RequireAssets() {
-    Data::LoadAssets();
+    DataLoader::LoadAssets();
     engine::Resources::Require<CubeSetConfig>(kCubeSetConfig);
     engine::Resources::Require<Pellimor::SoundTable>(kSoundTable);
     engine::Resources::Require<RewardPresets>(kRewardPresets);
@@ -267,7 +268,7 @@ void BuildEconomy(Scene& scene, engine::Transform& runtime) {
 
 void BuildControllers(Scene& scene) {
     engine::Transform& runtime = scene.CreateObject("Runtime").transform();
-    scene.CreateObject("Data").AddComponent<Data>();
+    scene.CreateObject("Data").AddComponent<DataLoader>();
     auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
     RegisterLevelTemplates(game);
     scene.CreateObject("SaveController").AddComponent<SaveController>();

@@ -30,7 +30,8 @@ class CubeCollapsedWindow;
 class ScenarioMosaicIsCollected;
 
 // The scene's one-of-a-kind controllers. Each stores itself here when it wakes; the last to wake
-// wins and nothing clears a field. Refs read as empty once their controller is destroyed.
+// wins and nothing in the game clears a field. Refs read as empty once their controller is
+// destroyed, and say so when one is used (engine/core/Ref.h).
 struct Controllers {
     static inline std::shared_ptr<Korvane::EventController> Events;
     static inline engine::Ref<Pellimor::AudioController> Audio;
@@ -52,6 +53,30 @@ struct Controllers {
     static inline engine::Ref<Korvane::Chest> Chest;
     static inline engine::Ref<Korvane::CubeCollapsedWindow> CubeCollapsedWindow;
     static inline engine::Ref<Korvane::ScenarioMosaicIsCollected> ScenarioMosaicIsCollected;
+
+    // Every field empty, as before any scene woke.
+    static void Reset() {
+        Events.reset();
+        Audio = {};
+        Game = {};
+        Save = {};
+        Rewards = {};
+        Multiplier = {};
+        NumbersSpawner = {};
+        SliceCounter = {};
+        NextTileForUI = {};
+        RewardCreating = {};
+        MosaicCounter = {};
+        UIStatusBarMenu = {};
+        Location = {};
+        MosaicController = {};
+        CameraMosaic = {};
+        Level = {};
+        CubesMovementSystem = {};
+        Chest = {};
+        CubeCollapsedWindow = {};
+        ScenarioMosaicIsCollected = {};
+    }
 };
 
 }  // namespace Korvane

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/shared/SessionState.h"
 #include "game/shared/UserSettings.h"
@@ -19,12 +18,9 @@ class CubePresets;
 class QueueEmissionCubes;
 class Inventory;
 
-// Holds the shared assets for every part of the game. When it wakes it makes the game-wide event
-// holder and loads the assets; at its first frame it loads the stored progress and starts a game.
-// Every floor reads its static fields, so it is declared here; its two hooks start the game and
-// so are defined with the start-up, on the top floor (game/flow/Data.cpp).
-class Data : public engine::Behaviour {
-public:
+// The shared assets and scene anchors every floor reads: plain data, filled by the scene's
+// DataLoader (game/flow) when the scene wakes.
+struct Data {
     static inline engine::Ref<engine::Camera> Camera;
     // Parent of transient objects.
     static inline engine::Ref<engine::Transform> Runtime;
@@ -44,11 +40,21 @@ public:
     static inline int MaxNumber = 0;
     static inline bool IsFirstStart = false;
 
-    // Loads the shared assets; throws engine::ResourceError when one is missing, damaged or empty.
-    static void LoadAssets();
-
-    void Awake() override;
-    void Start() override;
+    // Back to nothing loaded, as before any scene woke.
+    static void Reset() {
+        Camera = {};
+        Runtime = {};
+        GameSettings.reset();
+        UserSettings = {};
+        Session = {};
+        PlayerState.reset();
+        CubePresets.reset();
+        QueueEmissionCubes.reset();
+        Inventory.reset();
+        ChestAnchor = {};
+        MaxNumber = 0;
+        IsFirstStart = false;
+    }
 };
 
 }  // namespace Korvane

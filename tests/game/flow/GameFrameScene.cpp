@@ -14,6 +14,7 @@
 #include "game/board/SaveController.h"
 #include "game/board/SpawnPoint.h"
 #include "game/cubes/CubeSetConfig.h"
+#include "game/flow/DataLoader.h"
 #include "game/flow/GameController.h"
 #include "game/save/LevelDataFormat.h"
 #include "game/scene/CubeTemplate.h"
@@ -59,7 +60,7 @@ void GameFrameScene::Start() {
         engine::GameObject& floor = scene.CreateObject("Floor");
         floor.transform().SetPosition({0.0f, -0.5f, 5.0f});
         floor.AddComponent<engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
-        scene.CreateObject("Data").AddComponent<Data>();
+        scene.CreateObject("Data").AddComponent<DataLoader>();
         game = &scene.CreateObject("Game").AddComponent<GameController>();
         game->baseLevelTemplate = {&baseLevel};
         game->tutorialLevelTemplate = {&tutorialLevel};

@@ -1,4 +1,4 @@
-#include "game/shared/Data.h"
+#include "game/flow/DataLoader.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/economy/Inventory.h"
 #include "game/flow/GameController.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 #include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
 #include "game/shared/PlayerState.h"
@@ -30,36 +31,36 @@ engine::Camera* FindMainCamera(const engine::Scene& scene) {
 
 }  // namespace
 
-void Data::LoadAssets() {
-    GameSettings = engine::Resources::Require<Korvane::GameSettings>("GameSettings");
-    PlayerState = engine::Resources::Require<Korvane::PlayerState>("PlayerState");
-    CubePresets = engine::Resources::Require<Korvane::CubePresets>("CubePresets");
-    QueueEmissionCubes = engine::Resources::Require<Korvane::QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
-    Inventory = engine::Resources::Require<Korvane::Inventory>("Inventory");
+void DataLoader::LoadAssets() {
+    Data::GameSettings = engine::Resources::Require<GameSettings>("GameSettings");
+    Data::PlayerState = engine::Resources::Require<PlayerState>("PlayerState");
+    Data::CubePresets = engine::Resources::Require<CubePresets>("CubePresets");
+    Data::QueueEmissionCubes = engine::Resources::Require<QueueEmissionCubes>("CubeSets/QueueEmissionCubes");
+    Data::Inventory = engine::Resources::Require<Inventory>("Inventory");
 }
 
-void Data::Awake() {
+void DataLoader::Awake() {
     Controllers::Events = std::make_shared<EventController>();
 
     const engine::Scene& scene = gameObject().scene();
-    Camera = FindMainCamera(scene);
+    Data::Camera = FindMainCamera(scene);
     engine::GameObject* runtime = scene.Find("Runtime");
-    Runtime = runtime ? &runtime->transform() : nullptr;
+    Data::Runtime = runtime ? &runtime->transform() : nullptr;
 
     LoadAssets();
-    CubePresets->SetupAmountSteps();
-    UserSettings.Load();
-    Session = {};
+    Data::CubePresets->SetupAmountSteps();
+    Data::UserSettings.Load();
+    Data::Session = {};
     // Damaged preferences are no first start: the player has played here before.
-    IsFirstStart = Korvane::UserSettings::IsFirstStart() && !engine::Prefs::OpenedDamaged();
-    engine::Log::Info(std::string("IsFirstStart = ") + (IsFirstStart ? "True" : "False"));
+    Data::IsFirstStart = UserSettings::IsFirstStart() && !engine::Prefs::OpenedDamaged();
+    engine::Log::Info(std::string("IsFirstStart = ") + (Data::IsFirstStart ? "True" : "False"));
 }
 
-void Data::Start() {
-    PlayerState->Load();
-    Inventory->Load();
-    QueueEmissionCubes->Load();
-    Inventory->Statistics.IncreaseCounter(TypesCounters::CounterSessions, 1);
+void DataLoader::Start() {
+    Data::PlayerState->Load();
+    Data::Inventory->Load();
+    Data::QueueEmissionCubes->Load();
+    Data::Inventory->Statistics.IncreaseCounter(TypesCounters::CounterSessions, 1);
     Controllers::Game->Initiation();
 }
 
