@@ -1,5 +1,6 @@
 #include "engine/app/Runner.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Screen.h"
@@ -35,6 +37,11 @@ void InstallSaveKillPoint() {
     SetCommitStepHook([killAt, steps = 0LL](int, std::string_view) mutable {
         if (++steps == killAt) std::raise(SIGKILL);
     });
+}
+
+// Tests set MOSAIC_FAIL_READS=NAME to have every read of the data file NAME fail with EIO.
+void InstallReadFault() {
+    if (const char* name = std::getenv("MOSAIC_FAIL_READS")) SetReadFault(name, EIO);
 }
 
 // Crash-point tests set MOSAIC_KILL_AT_FRAME=k to kill a headless run just before its k-th frame.
@@ -73,6 +80,7 @@ int PrepareRun(const RunOptions& options) {
     }
     Application::SetHeadless(options.headless);
     InstallSaveKillPoint();
+    InstallReadFault();
     // A save cut short by a crash is finished or undone before anything reads the files.
     SetCommittedFileCheck(std::string(Prefs::kFileName), Prefs::IsStoreFile);
     RecoverCommit(folder);

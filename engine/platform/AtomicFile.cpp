@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -308,7 +309,10 @@ std::string NewGeneration() {
 
 }  // namespace
 
-std::optional<std::string> CommitFiles(const std::vector<FileChange>& changes) {
+std::optional<std::string> CommitFiles(const std::vector<FileChange>& allChanges) {
+    // A file that could not be read or moved aside keeps the player's bytes for the next start.
+    std::vector<FileChange> changes;
+    std::ranges::copy_if(allChanges, std::back_inserter(changes), [](const FileChange& change) { return !IsKeptUntouched(change.path); });
     if (changes.empty()) return std::nullopt;
     const auto folder = FolderOf(changes.front().path);
     for (const auto& change : changes) {

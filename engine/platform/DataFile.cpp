@@ -26,6 +26,13 @@ std::string KindOf(mode_t mode) {
 }
 
 DataFileRead Refused(std::string reason) { return {DataFileRead::Status::Refused, {}, std::move(reason)}; }
+DataFileRead Unreadable(std::string reason) { return {DataFileRead::Status::Unreadable, {}, std::move(reason)}; }
+
+constexpr int kReadTries = 3;
+
+std::string faultyName;
+int faultError = 0;
+std::vector<std::filesystem::path> untouched;
 
 // Closes the descriptor on every way out.
 struct Descriptor {
@@ -37,7 +44,7 @@ struct Descriptor {
 
 DataFileRead ReadOpen(int fd, std::size_t maxBytes) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return Refused(std::string("cannot be examined: ") + std::strerror(errno));
+    if (::fstat(fd, &info) != 0) return Unreadable(std::string("cannot be examined: ") + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return Refused("is " + KindOf(info.st_mode));
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         return Refused("is " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
@@ -50,7 +57,7 @@ DataFileRead ReadOpen(int fd, std::size_t maxBytes) {
     for (;;) {
         const ssize_t got = ::read(fd, read.bytes.data() + filled, read.bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Refused(std::string("cannot be read: ") + std::strerror(errno));
+        if (got < 0) return Unreadable(std::string("cannot be read: ") + std::strerror(errno));
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
         if (filled > maxBytes) return Refused("grew past the " + std::to_string(maxBytes) + " bytes a data file may have");
@@ -99,15 +106,14 @@ std::string NewestName(const std::vector<std::filesystem::path>& copies, const s
     return prefix + newestStamp + "-" + std::to_string(count + 1);
 }
 
-}  // namespace
-
-DataFileRead ReadDataFile(const std::filesystem::path& path, std::size_t maxBytes) {
+DataFileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes) {
+    if (faultError != 0 && path.filename() == faultyName) return Unreadable(std::string("cannot be read: ") + std::strerror(faultError));
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         if (errno == ELOOP) return Refused("is a symbolic link");
-        return Refused(std::string("cannot be opened: ") + std::strerror(errno));
+        return Unreadable(std::string("cannot be opened: ") + std::strerror(errno));
     }
     try {
         return ReadOpen(file.fd, maxBytes);
@@ -116,15 +122,42 @@ DataFileRead ReadDataFile(const std::filesystem::path& path, std::size_t maxByte
     }
 }
 
+}  // namespace
+
+DataFileRead ReadDataFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    DataFileRead read = ReadOnce(path, maxBytes);
+    for (int tries = 1; read.status == DataFileRead::Status::Unreadable && tries < kReadTries; ++tries) {
+        read = ReadOnce(path, maxBytes);
+    }
+    return read;
+}
+
+void SetReadFault(std::string fileName, int error) {
+    faultyName = std::move(fileName);
+    faultError = error;
+}
+
+void KeepUntouched(const std::filesystem::path& path) {
+    if (!IsKeptUntouched(path)) untouched.push_back(path.lexically_normal());
+}
+
+bool IsKeptUntouched(const std::filesystem::path& path) {
+    return std::ranges::find(untouched, path.lexically_normal()) != untouched.end();
+}
+
 std::string KeepAside(const std::filesystem::path& path) {
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string prefix = path.filename().string() + ".corrupt-";
     const auto aside = folder / NewestName(CopiesByAge(folder, prefix), prefix);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    if (error) return "could not move it aside: " + error.message();
+    if (error) {
+        KeepUntouched(path);
+        return "could not move it aside (" + error.message() + "): it is left as it is and not saved over";
+    }
+    // The oldest copy may be the last one from before the fault began.
     const auto copies = CopiesByAge(folder, prefix);
-    for (std::size_t i = 0; i + kKeptCorruptCopies < copies.size(); ++i) std::filesystem::remove_all(copies[i], error);
+    for (std::size_t i = 1; i + kKeptCorruptCopies < copies.size(); ++i) std::filesystem::remove_all(copies[i], error);
     return "kept aside as " + aside.filename().string();
 }
 

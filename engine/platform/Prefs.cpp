@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -24,42 +25,68 @@ std::optional<std::filesystem::path> file;  // none: in memory only
 bool openedDamaged = false;
 int openBatches = 0;
 
+// A whole number that fits in 32 bits, written as an integer or as a float with nothing after
+// the point (a hand-edited "2390.0").
 std::optional<int> AsInt32(const nlohmann::json& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
+        if (v <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v);
         return std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+        if (v >= kMin && v <= kMax) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (std::isfinite(v) && v == std::trunc(v) && v >= kMin && v <= kMax) return static_cast<int>(v);
     }
     return std::nullopt;
 }
 
-// The store a file holds, or the reason it is damaged.
-std::variant<Store, std::string> Parse(const std::string& text) {
+struct Parsed {
+    Store store;
+    std::vector<std::string> oddKeys;  // their values are no 32-bit integers: they take defaults
+};
+
+// The store a file holds, or the reason it is damaged. One odd value costs its key, not the file.
+std::variant<Parsed, std::string> Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return std::string("not JSON");
     if (!json.is_object()) return std::string("not a JSON object");
-    Store parsed;
+    Parsed parsed;
     for (const auto& [key, value] : json.items()) {
-        const auto number = AsInt32(value);
-        if (!number) return "value of \"" + key + "\" is not a 32-bit integer";
-        parsed.emplace(key, *number);
+        if (const auto number = AsInt32(value)) parsed.store.emplace(key, *number);
+        else parsed.oddKeys.push_back(key);
     }
     return parsed;
 }
 
 void SetAside(const std::filesystem::path& path, const std::string& reason) {
     openedDamaged = true;
-    Log::Warning(path.string() + " " + Printable(reason) + "; " + KeepAside(path) +
+    Log::Warning(Printable(path.string()) + " " + Printable(reason) + "; " + KeepAside(path) +
                  "; the settings take their defaults, the board stays");
+}
+
+std::string Quoted(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& key : keys) text += (text.empty() ? "\"" : ", \"") + key + "\"";
+    return text;
 }
 
 Store Load(const std::filesystem::path& path) {
     const DataFileRead read = ReadDataFile(path, Prefs::kMaxFileBytes);
     if (read.status == DataFileRead::Status::Missing) return {};
+    if (read.status == DataFileRead::Status::Unreadable) {
+        openedDamaged = true;
+        KeepUntouched(path);
+        Log::Warning(Printable(path.string()) + " " + Printable(read.reason) +
+                     "; it is left as it is and not saved over this run; the settings take their defaults");
+        return {};
+    }
     if (read.status == DataFileRead::Status::Refused) {
         SetAside(path, read.reason);
         return {};
@@ -69,7 +96,12 @@ Store Load(const std::filesystem::path& path) {
         SetAside(path, "is damaged (" + *reason + ")");
         return {};
     }
-    return std::get<Store>(std::move(parsed));
+    Parsed& good = std::get<Parsed>(parsed);
+    if (!good.oddKeys.empty()) {
+        Log::Warning(Printable(path.string()) + ": the values of " + Printable(Quoted(good.oddKeys)) +
+                     " are not 32-bit integers; those keys take their defaults");
+    }
+    return std::move(good.store);
 }
 
 }  // namespace
@@ -80,7 +112,7 @@ void Prefs::Open(const std::filesystem::path& folder) {
     store = Load(*file);
 }
 
-bool Prefs::IsStoreFile(std::string_view bytes) { return std::holds_alternative<Store>(Parse(std::string(bytes))); }
+bool Prefs::IsStoreFile(std::string_view bytes) { return std::holds_alternative<Parsed>(Parse(std::string(bytes))); }
 
 void Prefs::OpenInMemory() {
     file.reset();

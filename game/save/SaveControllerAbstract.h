@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFile.h"
@@ -41,6 +42,7 @@ public:
     struct Reading {
         std::optional<T> data;
         std::optional<std::string> refusal;
+        bool unreadable = false;  // the disk would not give the bytes: no sign of damage
     };
 
     // Replaces the file as a whole: a crash while saving leaves the old file or the new one,
@@ -62,6 +64,7 @@ public:
         const auto file = engine::ReadDataFile(path, SaveFormat<T>::kMaxFileBytes);
         if (file.status == engine::DataFileRead::Status::Missing) return {};
         if (file.status == engine::DataFileRead::Status::Refused) return {std::nullopt, file.reason};
+        if (file.status == engine::DataFileRead::Status::Unreadable) return {std::nullopt, file.reason, true};
         std::string reason;
         const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
         auto data = SaveFormat<T>::Decode(bytes, &reason);
@@ -72,13 +75,19 @@ public:
         return {std::move(data), std::nullopt};
     }
 
-    // A missing file gives a new, empty object. So does a file that cannot be read, is damaged or
-    // is refused by `check`: it is kept aside, never overwritten, and one log line says why.
+    // A missing file gives a new, empty object. So does a file that is damaged or refused by
+    // `check`: it is kept aside, never overwritten, and one log line says why. One the disk would
+    // not give is left where it is and not saved over this run.
     T Load(std::string_view filename, const Check& check = {}) const {
         const auto path = FullPath(filename);
         Reading reading = Read(path, check);
-        if (reading.refusal) {
-            engine::Log::Warning(path.string() + " " + *reading.refusal + "; " + engine::KeepAside(path) +
+        const std::string name = engine::Printable(path.string());
+        if (reading.unreadable) {
+            engine::KeepUntouched(path);
+            engine::Log::Warning(name + " " + engine::Printable(*reading.refusal) +
+                                 "; it is left as it is and not saved over this run; starting with an empty board");
+        } else if (reading.refusal) {
+            engine::Log::Warning(name + " " + engine::Printable(*reading.refusal) + "; " + engine::KeepAside(path) +
                                  "; starting with an empty board");
         }
         return reading.data.value_or(T{});

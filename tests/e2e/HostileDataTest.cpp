@@ -107,6 +107,7 @@ struct Folder {
     bool boardKept;
     bool progressKept;
     std::size_t asides = 1;  // entries kept aside when asideOf is set
+    const char* untouched = "";  // a file that must be left byte for byte as it was
 };
 
 // Beside every data folder: what a planted entry might reach. It must stay as it is.
@@ -130,8 +131,13 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
     const std::string sentinel = Text(Korvane::EncodeLevelData({5, {}}));
     e2e::WriteFile(Outside(dir) / "sentinel", sentinel);
     folder.spoil(dir);
+    const std::string untouchedBefore = *folder.untouched ? e2e::ReadFile(dir / folder.untouched) : "";
 
     const auto [run, peakKb] = RunMeasured("--headless --bot --seconds 3 --seed 3 --data-dir " + dir.string() + " --report -");
+    ::unsetenv("MOSAIC_FAIL_READS");
+    if (*folder.untouched) {
+        EXPECT_EQ(e2e::ReadFile(dir / folder.untouched), untouchedBefore) << folder.untouched;
+    }
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_LT(peakKb, kPeakMemoryKb);
@@ -223,6 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
                    e2e::WriteFile(d / "prefs.json", prefs.dump());
                },
                "", "", true, false},
+        Folder{"PrefsReadFailsWithEIO", [](const fs::path&) { ::setenv("MOSAIC_FAIL_READS", "prefs.json", 1); },
+               "prefs.json cannot be read: Input/output error; it is left as it is", "", true, false, 0, "prefs.json"},
+        Folder{"BoardReadFailsWithEIO", [](const fs::path&) { ::setenv("MOSAIC_FAIL_READS", "levelData.dat", 1); },
+               "levelData.dat cannot be read: Input/output error; it is left as it is", "", false, true, 0, "levelData.dat"},
+        Folder{"CoinsWrittenAsAFloat",
+               [](const fs::path& d) { e2e::WriteFile(d / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 64, "Coins": 2390.0})"); },
+               "", "", true, true},
+        Folder{"OneValueOfTheWrongType",
+               [](const fs::path& d) {
+                   json prefs = kPrefs;
+                   prefs["Coins"] = "lots";
+                   e2e::WriteFile(d / "prefs.json", prefs.dump());
+               },
+               "the values of \"Coins\" are not 32-bit integers", "", true, false},
         Folder{"JournalRemoveNotABoolean",
                [](const fs::path& d) { Journal(d, json::array({{{"name", "levelData.dat"}, {"remove", "yes"}}})); },
                "commit.journal is damaged", "commit.journal", true, true},

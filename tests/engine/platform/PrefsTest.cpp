@@ -7,10 +7,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/platform/TempFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 
 namespace {
 
@@ -120,13 +123,6 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"Coins\": 12",
         "[1, 2]",
         "12",
-        "{\"Coins\": 1.5}",
-        "{\"Coins\": \"12\"}",
-        "{\"Coins\": true}",
-        "{\"Coins\": null}",
-        "{\"Coins\": {\"a\": 1}}",
-        "{\"Music\": 1, \"Coins\": 2147483648}",
-        "{\"Coins\": -2147483649}",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
@@ -145,7 +141,39 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(PrefsTest, OnlyTheNewestDamagedFilesAreKept) {
+// A hand-edited file keeps every sound value: one odd value costs its key only.
+TEST_F(PrefsTest, AValueThatIsNoIntegerCostsItsKeyNotTheFile) {
+    const char* odd[] = {"1.5", "\"12\"", "true", "null", "{\"a\": 1}", "2147483648", "-2147483649", "1e39"};
+    for (const char* value : odd) {
+        SCOPED_TRACE(value);
+        folder.Write("prefs.json", std::string("{\"Music\": 1, \"Coins\": ") + value + ", \"Record\": 2390.0}");
+
+        Prefs::Open(folder.path());
+
+        EXPECT_FALSE(Prefs::OpenedDamaged());
+        EXPECT_FALSE(Prefs::HasKey("Coins"));
+        EXPECT_EQ(Prefs::GetInt("Music"), 1);
+        EXPECT_EQ(Prefs::GetInt("Record"), 2390);
+        EXPECT_TRUE(CorruptCopies(folder).empty());
+    }
+}
+
+// A read error is no damage: the file stays as it is, and this run never writes over it.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
+    folder.Write("prefs.json", "{\"Coins\": 390}");
+    engine::SetReadFault("prefs.json", EIO);
+    Prefs::Open(folder.path());
+    engine::SetReadFault("", 0);
+    Prefs::SetInt("Coins", 1);
+
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::OpenedDamaged());
+    EXPECT_EQ(folder.Read("prefs.json"), "{\"Coins\": 390}");
+    EXPECT_TRUE(CorruptCopies(folder).empty());
+}
+
+// The oldest copy may be the last from before a fault that now repeats at every start.
+TEST_F(PrefsTest, TheOldestAndTheNewestDamagedFilesAreKept) {
     for (int i = 0; i < 5; ++i) {
         folder.Write("prefs.json", "damaged " + std::to_string(i));
         Prefs::Open(folder.path());
@@ -154,7 +182,7 @@ TEST_F(PrefsTest, OnlyTheNewestDamagedFilesAreKept) {
     std::vector<std::string> kept;
     for (const auto& copy : CorruptCopies(folder)) kept.push_back(folder.Read(copy.filename()));
     std::ranges::sort(kept);
-    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 2", "damaged 3", "damaged 4"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 0", "damaged 2", "damaged 3", "damaged 4"}));
 }
 
 TEST_F(PrefsTest, AMissingFileIsNotDamage) {
