@@ -120,7 +120,8 @@ void PandorasBox::SetLootInBox() {
     const int record = static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(
         Data::Inventory->Statistics.RecordBreakingCube(), 1))));
     for (int i = 0; i < count; ++i) {
-        const int halvings = engine::Random::Range(2, 8);
+        const GameSettings& settings = *Data::GameSettings;
+        const int halvings = engine::Random::Range(settings.pandorasBoxLootHalvingsMin, settings.pandorasBoxLootHalvingsMax + 1);
         loots.push_back(std::max(record >> halvings, 2));
     }
 }

@@ -48,7 +48,7 @@ public:
     void AnimAddItem();
     void Activation();
     void OnDown_Handler();
-    // Two or three numbers that merge with the board: the record cube halved two to seven times.
+    // Two or three numbers that merge with the board: the record cube halved a few times.
     void SetLootInBox();
     // How the board drops a cube of a number just above a point; the box's owner knows the board.
     using DropCube = std::function<void(int number, engine::Vector3 position)>;

@@ -25,8 +25,7 @@ struct Message {
 };
 
 constexpr Message kMessages[] = {
-    {"Nice merge! Drop a cube on an equal one to make a bigger one.", engine::Sprites::kHand},
-    {"Chains of merges raise the multiplier: more coins!", engine::Sprites::kCoin},
+    {"Nice merge! Quick merges one after another raise the multiplier: more coins!", engine::Sprites::kCoin},
     {"Big cubes open a reward! The board is all yours now.", engine::Sprites::kStar},
 };
 

@@ -91,6 +91,8 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "pandorasBoxLootSpacing", settings.pandorasBoxLootSpacing);
     Read(json, "rewindPrice", settings.rewindPrice);
     Read(json, "rewindSeconds", settings.rewindSeconds);
+    Read(json, "pandorasBoxLootHalvingsMin", settings.pandorasBoxLootHalvingsMin);
+    Read(json, "pandorasBoxLootHalvingsMax", settings.pandorasBoxLootHalvingsMax);
 }
 
 }  // namespace Korvane

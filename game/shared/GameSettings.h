@@ -68,6 +68,9 @@ public:
     // the offer lasts this long after the drop, and while the board is still moving.
     int rewindPrice = 500;
     float rewindSeconds = 4.0f;
+    // Each loot cube is the record halved a number of times drawn from this range, both ends in.
+    int pandorasBoxLootHalvingsMin = 2;
+    int pandorasBoxLootHalvingsMax = 7;
 
     // Each draws one of its list; the list must not be empty.
     const engine::Prefab& GetMergeEffectTemplate() const;

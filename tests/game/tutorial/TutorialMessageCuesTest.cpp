@@ -149,10 +149,10 @@ TEST_F(TutorialMessageCuesTest, ThePlayersFirstMergeInEachStepShowsTheNextMessag
     tutorial->NextStep();  // a step begun by a refill calls for nothing by itself
     Run(2.0);
     EXPECT_EQ(Shown(), 0);
-    MergeAPair();
+    MergeAPair();  // both cards have been shown: nothing more comes
     Run(1.1);
-    EXPECT_EQ(tutorial->currentMessages, 3);
-    TapTheCard();
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(tutorial->currentMessages, 2);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(mostAtOnce, 1);
 
