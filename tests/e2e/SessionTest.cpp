@@ -69,7 +69,8 @@ TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
     const json restored = e2e::PlayHeadless(dataDir, 0, 7, false);
     EXPECT_EQ(restored["sessions"], 2);
     EXPECT_EQ(restored["score"], saved["levelScore"]);
-    ASSERT_EQ(restored["board"].size(), saved["cubes"].size());
+    // The reward cubes of a picture finished just before the quit drop in after the saved board.
+    ASSERT_GE(restored["board"].size(), saved["cubes"].size());
     for (std::size_t i = 0; i < saved["cubes"].size(); ++i) {
         const json& a = saved["cubes"][i];
         const json& b = restored["board"][i];

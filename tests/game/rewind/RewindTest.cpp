@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -137,7 +139,10 @@ TEST_F(RewindTest, RewindPutsBackTheCaughtBoardFreeOnceThenForItsPrice) {
     EXPECT_FALSE(loop->scene().Find("RewindButton"));
 
     // The board goes on from there; the next rewind costs the price.
-    Data::Inventory->Coins += 2 * Data::GameSettings->rewindPrice;
+    // Enough for the price, not so much that the box fills up during the shot.
+    Data::Inventory->Coins = std::min(Data::Inventory->Coins + 2 * Data::GameSettings->rewindPrice,
+                                      Data::GameSettings->pandorasBoxPrice - 1);
+    ASSERT_GE(Data::Inventory->Coins, Data::GameSettings->rewindPrice);
     atRewind = nullptr;
     nlohmann::json second = Shoot();
     ASSERT_TRUE(rewind->offered());
