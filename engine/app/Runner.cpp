@@ -53,8 +53,8 @@ long long KillFrame() {
 }  // namespace
 
 void InstallQuitSignals() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // A closed terminal is a quit like any other: the game saves on its way out.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnQuitSignal);
 }
 
 int PrepareRun(const RunOptions& options) {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Set by SIGINT and SIGTERM; every runner ends its loop through the quit path when it is set.
+// Set by SIGINT, SIGTERM and SIGHUP; every runner ends its loop through the quit path when it is set.
 extern std::atomic<bool> quitRequested;
 void InstallQuitSignals();
 

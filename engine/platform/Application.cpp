@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
+#include "engine/platform/DataFile.h"
 
 extern char** environ;
 
@@ -35,16 +39,57 @@ std::filesystem::path HomeFolder() {
 }
 
 std::string Reason(std::string_view what, const std::filesystem::path& folder, int error) {
-    return std::string(what) + " " + folder.string() + ": " + std::strerror(error);
+    return std::string(what) + " " + Printable(folder.string()) + ": " + std::strerror(error);
 }
 
-// Creates and removes a file, the one sure test that the folder takes writes.
+// Opens a new entry of ours in the data folder: never through a link, never waiting on a FIFO.
+// Something already there is a leftover: a file is removed, anything else goes aside with one
+// line, and the open is tried once more.
+int OpenOwnEntry(const std::filesystem::path& path, int flags) {
+    constexpr int kOwn = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags | kOwn, 0600);
+    if (fd >= 0 || (errno != EEXIST && errno != ELOOP && errno != EISDIR && errno != ENXIO)) return fd;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        ::unlink(path.c_str());
+    } else {
+        Log::Warning(Printable(path.string()) + " is no file of ours; " + KeepAside(path));
+    }
+    return ::open(path.c_str(), flags | kOwn, 0600);
+}
+
+// Creates and removes a file with a name as long as the longest the saves write (a pending file
+// of the board), the one sure test that the folder takes them.
 std::optional<std::string> ProbeWritable(const std::filesystem::path& folder) {
-    const auto probe = folder / ".write-probe";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const auto probe = folder / Application::kWriteProbeName;
+    const int fd = OpenOwnEntry(probe, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0) return Reason("cannot write data folder", folder, errno);
     ::close(fd);
     if (::unlink(probe.c_str()) != 0) return Reason("cannot write data folder", folder, errno);
+    return std::nullopt;
+}
+
+// One game per data folder: two would each undo the other's saves. The lock lives as long as the
+// process (or until another folder is taken).
+struct FolderLock {
+    std::filesystem::path folder;
+    int fd = -1;
+};
+FolderLock folderLock;
+
+std::optional<std::string> LockFolder(const std::filesystem::path& folder) {
+    if (folderLock.fd >= 0 && folderLock.folder == folder) return std::nullopt;
+    const int fd = OpenOwnEntry(folder / Application::kLockFileName, O_RDWR | O_CREAT);
+    if (fd < 0) return Reason("cannot write data folder", folder, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return "the game is already running with the data folder " + Printable(folder.string());
+        return Reason("cannot lock data folder", folder, error);
+    }
+    if (folderLock.fd >= 0) ::close(folderLock.fd);
+    folderLock = {folder, fd};
     return std::nullopt;
 }
 
@@ -88,7 +133,8 @@ std::optional<std::string> Application::InitDataFolder(const std::optional<std::
     const std::filesystem::path folder = dataDir.value_or(DefaultDataFolder());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return "cannot create data folder " + folder.string() + ": " + error.message();
+    if (error) return "cannot create data folder " + Printable(folder.string()) + ": " + error.message();
+    if (auto failure = LockFolder(folder)) return failure;
     if (auto failure = ProbeWritable(folder)) return failure;
     dataPath = folder;
     return std::nullopt;

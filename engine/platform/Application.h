@@ -12,13 +12,17 @@ class Application {
 public:
     static constexpr int kNeverSleep = -1;  // sleepTimeout: the screen never dims
     static constexpr int kSystemSetting = -2;
+    static constexpr std::string_view kLockFileName = ".lock";
+    // As long as the longest name a save writes: "levelData.dat.pending-<time>-<pid>-<count>".
+    static constexpr std::string_view kWriteProbeName = ".write-probe-0000000000000000000000000000000000000000000000000000";
 
     // The data folder: set by InitDataFolder; until then the default folder.
     static const std::filesystem::path& persistentDataPath();
     // $XDG_DATA_HOME/mosaic-cubes when it is absolute, else ~/.local/share/mosaic-cubes.
     static std::filesystem::path DefaultDataFolder();
-    // Uses `dataDir` (else the default folder), creates it and checks that files can be written
-    // there. Returns a one-line reason when it cannot be used; nothing is written elsewhere.
+    // Uses `dataDir` (else the default folder), creates it, takes its lock (another game holding
+    // it is a reason to stop) and checks that files can be written there. Returns a one-line
+    // reason when it cannot be used; nothing is written elsewhere.
     static std::optional<std::string> InitDataFolder(const std::optional<std::filesystem::path>& dataDir);
 
     static int targetFrameRate();

@@ -60,7 +60,8 @@ bool WriteAll(int fd, std::string_view bytes, Steps& step) {
 
 std::optional<std::string> WriteSynced(const std::filesystem::path& path, std::string_view contents, Steps& step) {
     step("open");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Always a new file of our own: never through a link, never waiting on a FIFO put in its place.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return Failure("cannot create", path);
     bool written = WriteAll(fd, contents, step);
     if (written) {

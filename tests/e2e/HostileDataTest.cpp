@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "tests/e2e/GameProcess.h"
+#include "engine/platform/Application.h"
 #include "game/save/LevelDataFormat.h"
 #include "tests/game/save/SaveFileBytes.h"
 
@@ -181,6 +182,7 @@ TEST_P(HostileDataFolder, StartsWithoutCrashHangOrLossAndSaysWhyOnce) {
 
 const auto kBoardFile = [](const fs::path& dir) { return dir / "levelData.dat"; };
 const auto kJournal = [](const fs::path& dir) { return dir / "commit.journal"; };
+const auto Probe = [](const fs::path& dir) { return dir / engine::Application::kWriteProbeName; };
 
 // A journal whose save was committed: its pending files are in the folder beside it.
 void Journal(const fs::path& dir, const json& files, const std::string& generation = "7") {
@@ -243,6 +245,16 @@ INSTANTIATE_TEST_SUITE_P(
                    e2e::WriteFile(d / "prefs.json", prefs.dump());
                },
                "the values of \"Coins\" are not 32-bit integers", "", true, false},
+        Folder{"WriteProbeLinksOutside", [](const fs::path& d) { fs::create_symlink(Outside(d) / "sentinel", Probe(d)); },
+               "is no file of ours", engine::Application::kWriteProbeName.data(), true, true},
+        Folder{"WriteProbeIsAFifo", [](const fs::path& d) { ::mkfifo(Probe(d).c_str(), 0644); },
+               "is no file of ours", engine::Application::kWriteProbeName.data(), true, true},
+        Folder{"WriteProbeIsAFolder", [](const fs::path& d) { fs::create_directory(Probe(d)); },
+               "is no file of ours", engine::Application::kWriteProbeName.data(), true, true},
+        Folder{"JournalTemporaryIsAFifo", [](const fs::path& d) { ::mkfifo((d / "commit.journal.tmp").c_str(), 0644); },
+               "commit.journal.tmp is no file of ours", "commit.journal.tmp", true, true},
+        Folder{"JournalTemporaryIsAFolder", [](const fs::path& d) { fs::create_directory(d / "commit.journal.tmp"); },
+               "commit.journal.tmp is no file of ours", "commit.journal.tmp", true, true},
         Folder{"JournalRemoveNotABoolean",
                [](const fs::path& d) { Journal(d, json::array({{{"name", "levelData.dat"}, {"remove", "yes"}}})); },
                "commit.journal is damaged", "commit.journal", true, true},
