@@ -298,6 +298,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     UIStatusBarMenu& statusBar = BuildStatusBar(hud.transform());
     BuildScoreLabel(hud.transform());
     BuildMultiplier(scene, hud.transform());
+    BuildBoxMeter(scene, hud.transform());
 
     GameObject& light = *scene.Find("Directional Light");
     light.AddComponent<GameHelpers::LightController>().lightShadow = light.GetComponent<engine::Light>();

@@ -18,10 +18,15 @@
 #include "engine/render/Sprite.h"
 #include "game/cubes/ObjectTapCatcher.h"
 #include "game/economy/PandorasBox.h"
+#include "game/economy/ShedsCubes.h"
 #include "game/board/PandorasBoxSpawner.h"
 #include "game/shared/Constants.h"
 #include "game/shared/BoardLayout.h"
 #include "game/scene/ModelKit.h"
+#include "game/scene/UiKit.h"
+#include "game/ui/BoxMeter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace Korvane {
 namespace {
@@ -44,8 +49,9 @@ constexpr float kLidHop = 0.12f;
 constexpr float kRibbon = 0.16f;
 constexpr float kGulpSeconds = 0.3f;
 
-// The near left corner, clear of the door's stream, where a player's thumb rests.
-constexpr Vector3 kPlace{-1.9f, BoardLayout::kFloorTopY + kHalfHeight, 1.0f};
+// Near the near left corner, clear of the door's stream, where a player's thumb rests; far
+// enough in that its opening jump backwards bursts over the board, not over the wall.
+constexpr Vector3 kPlace{-1.6f, BoardLayout::kFloorTopY + kHalfHeight, 2.0f};
 
 constexpr const char* kModel = "Body/Model";
 constexpr const char* kLid = "Body/Model/Lid";
@@ -85,9 +91,11 @@ void Bow(engine::GameObject& lid, const std::shared_ptr<engine::Material>& ribbo
 }
 
 engine::GameObject& Model(engine::GameObject& body) {
-    const auto paper = Paint("BoxPaper", engine::ColorFromHex(0x8A3FE0), 0.35f, engine::ColorFromHex(0x1A0830));
-    const auto lidPaper = Paint("BoxLid", engine::ColorFromHex(0xA45CF5), 0.4f, engine::ColorFromHex(0x1E0A38));
-    const auto ribbon = Paint("BoxRibbon", engine::ColorFromHex(0xFFC629), 0.9f, engine::ColorFromHex(0x5A3A00));
+    // Every hue is some cube's: the box is a white gift in a red ribbon, which no cube is, so
+    // nobody takes it for one.
+    const auto paper = Paint("BoxPaper", engine::ColorFromHex(0xF4F1FA), 0.35f, engine::ColorFromHex(0x2A2440));
+    const auto lidPaper = Paint("BoxLid", engine::ColorFromHex(0xFFFFFF), 0.4f, engine::ColorFromHex(0x302A48));
+    const auto ribbon = Paint("BoxRibbon", engine::ColorFromHex(0xE0102F), 0.9f, engine::ColorFromHex(0x4A0010));
 
     engine::GameObject& model = Child(body, "Model", Vector3{0.0f});
     const float baseY = -kHalfHeight + kBaseHeight * 0.5f;
@@ -168,6 +176,7 @@ PandorasBox& BuildPandorasBox(engine::GameObject& root) {
     rigidbody.SetDrag(4.0f);
     root.AddComponent<engine::BoxCollider>().SetSize({kWidth + 0.08f, kHalfHeight * 2.0f, kWidth + 0.08f});
     root.AddComponent<ObjectTapCatcher>();
+    root.AddComponent<ShedsCubes>();
 
     engine::GameObject& body = Child(root, "Body", Vector3{0.0f});
     engine::GameObject& lid = Model(body);
@@ -198,6 +207,29 @@ void BuildPandorasBoxSpawner(engine::Scene& scene) {
     spawner.boxTemplate.prefab = &boxTemplate;
     spawner.place = object.transform();
     spawner.settleSeconds = 2.0f * kGulpSeconds + 0.05f;  // a gulp under way and the one the last coin asked for
+}
+
+void BuildBoxMeter(engine::Scene& scene, engine::Transform& hud) {
+    engine::GameObject& meter = UiKit::Node(scene, hud, "BoxMeter", {0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 120.0f});
+    engine::GameObject& content = UiKit::Fill(scene, meter.transform(), "Content");
+    UiKit::AddImage(content, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.05f, 0.08f, 0.2f, 0.72f});
+    engine::GameObject& text = UiKit::Node(scene, content.transform(), "Count", {0.5f, 1.0f}, {0.0f, -6.0f}, {320.0f, 66.0f});
+    auto& label = UiKit::AddLabel(text, "", 34.0f, engine::Color{1.0f});
+    label.SetWrap(true);
+    engine::GameObject& bar = UiKit::Node(scene, content.transform(), "Bar", {0.5f, 0.0f}, {0.0f, 14.0f}, {290.0f, 28.0f});
+    UiKit::AddImage(bar, std::string(engine::Sprites::kRoundedPanel), engine::Color{1.0f, 1.0f, 1.0f, 0.25f});
+    engine::GameObject& fill = UiKit::Fill(scene, bar.transform(), "Fill");
+    auto& fillImage = UiKit::AddImage(fill, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0x2FE0C8));
+    fillImage.SetFillMethod(engine::FillMethod::Horizontal);
+    content.SetActive(false);
+
+    auto& component = meter.AddComponent<BoxMeter>();
+    engine::GameObject* spawner = scene.Find("PandorasBoxSpawner");
+    component.spawner = spawner ? spawner->GetComponent<PandorasBoxSpawner>() : nullptr;
+    component.content = content;
+    component.fill = fillImage;
+    component.label = label;
+    component.overBox = {0.0f, 1.6f, 0.0f};
 }
 
 }  // namespace Korvane

@@ -3,6 +3,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace engine
 
 namespace Korvane {
@@ -14,5 +15,7 @@ class PandorasBox;
 PandorasBox& BuildPandorasBox(engine::GameObject& root);
 // Registers the box's template and puts the spawner that brings boxes in the near left corner.
 void BuildPandorasBoxSpawner(engine::Scene& scene);
+// The box's meter on the playing screen `hud`, over the box the spawner brings.
+void BuildBoxMeter(engine::Scene& scene, engine::Transform& hud);
 
 }  // namespace Korvane

@@ -101,5 +101,18 @@ TEST_F(BoxSpawner, TheNextBoxWaitsOutThePause) {
     EXPECT_TRUE(spawner->box);
 }
 
+// A cube dropped on the box does not stay there: the box stays in sight and free to tap.
+TEST_F(BoxSpawner, ACubeDroppedOnTheBoxSlidesOff) {
+    Coins() = Data::GameSettings->pandorasBoxShowCoins;
+    Run(1.2);
+    ASSERT_TRUE(spawner->box);
+    const engine::Vector3 box = spawner->box->transform().position();
+    Cube3D* cube = Place({{4, box + engine::Vector3{0.1f, 1.05f, 0.0f}}}).front();
+    Run(3.0);
+    const engine::Vector3 at = cube->transform().position();
+    EXPECT_LT(at.y, box.y + 0.5f) << "still on the box";
+    EXPECT_GT(glm::length(engine::Vector2{at.x - box.x, at.z - box.z}), 0.9f);
+}
+
 }  // namespace
 }  // namespace Korvane
