@@ -61,7 +61,7 @@ int PrepareRun(const RunOptions& options) {
     // A write past the file-size limit is then an ordinary failed write, not a kill.
     std::signal(SIGXFSZ, SIG_IGN);
     // The data folder comes first: when it cannot be used, nothing may be written anywhere.
-    if (const auto error = Application::InitDataFolder(options.dataDir)) {
+    if (const auto error = Application::InitDataFolder(options.dataDir, true)) {
         std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
         return 1;
     }

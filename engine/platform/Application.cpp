@@ -129,12 +129,15 @@ std::filesystem::path Application::DefaultDataFolder() {
     return HomeFolder() / ".local" / "share" / "mosaic-cubes";
 }
 
-std::optional<std::string> Application::InitDataFolder(const std::optional<std::filesystem::path>& dataDir) {
+std::optional<std::string> Application::InitDataFolder(const std::optional<std::filesystem::path>& dataDir,
+                                                       bool forThisGame) {
     const std::filesystem::path folder = dataDir.value_or(DefaultDataFolder());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot create data folder " + Printable(folder.string()) + ": " + error.message();
-    if (auto failure = LockFolder(folder)) return failure;
+    if (forThisGame) {
+        if (auto failure = LockFolder(folder)) return failure;
+    }
     if (auto failure = ProbeWritable(folder)) return failure;
     dataPath = folder;
     return std::nullopt;

@@ -20,10 +20,12 @@ public:
     static const std::filesystem::path& persistentDataPath();
     // $XDG_DATA_HOME/mosaic-cubes when it is absolute, else ~/.local/share/mosaic-cubes.
     static std::filesystem::path DefaultDataFolder();
-    // Uses `dataDir` (else the default folder), creates it, takes its lock (another game holding
-    // it is a reason to stop) and checks that files can be written there. Returns a one-line
-    // reason when it cannot be used; nothing is written elsewhere.
-    static std::optional<std::string> InitDataFolder(const std::optional<std::filesystem::path>& dataDir);
+    // Uses `dataDir` (else the default folder), creates it and checks that files can be written
+    // there. A game takes the folder for itself first (`forThisGame`): another game holding it is
+    // a reason to stop. Returns a one-line reason when it cannot be used; nothing is written
+    // elsewhere.
+    static std::optional<std::string> InitDataFolder(const std::optional<std::filesystem::path>& dataDir,
+                                                     bool forThisGame = false);
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

@@ -18,7 +18,7 @@ using nlohmann::json;
 // The game started in the background, with its standard error read until it has started a game.
 class Background {
 public:
-    explicit Background(const fs::path& dir) {
+    explicit Background(const fs::path& dir, const std::string& until = "IsFirstStart = ") {
         int pipeEnds[2];
         EXPECT_EQ(::pipe(pipeEnds), 0);
         pid_ = ::fork();
@@ -26,13 +26,14 @@ public:
             ::dup2(pipeEnds[1], STDERR_FILENO);
             ::close(pipeEnds[0]);
             const std::string dataDir = dir.string();
+            const std::string report = (dir.string() + ".report");
             ::execl(MOSAIC_BINARY, MOSAIC_BINARY, "--headless", "--seconds", "100000", "--data-dir", dataDir.c_str(),
-                    static_cast<char*>(nullptr));
+                    "--report", report.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(pipeEnds[1]);
         err_ = ::fdopen(pipeEnds[0], "r");
-        ReadUntil("IsFirstStart = ");
+        ReadUntil(until);
     }
     ~Background() {
         if (pid_ > 0 && !ended_) {
@@ -86,17 +87,22 @@ TEST(RunningGame, ASecondGameOnTheSameFolderSaysSoAndLeavesEverythingAlone) {
     EXPECT_EQ(first.Signal(SIGTERM), 0);
     EXPECT_TRUE(fs::exists(dir / "levelData.dat")) << "the first game's quit save was not disturbed";
     fs::remove_all(dir);
+    fs::remove(dir.string() + ".report");
 }
 
+// The quit path is the one that writes the report: a game killed by the signal writes none.
 TEST(RunningGame, AHangUpQuitsThroughTheSavingQuitPath) {
     const fs::path dir = ReturningPlayer("hangup");
-    Background game(dir);
+    Background game(dir, "Saving game");  // well into play
 
     EXPECT_EQ(game.Signal(SIGHUP), 0);
 
-    EXPECT_NE(game.ReadUntil("\x01").find("Saving game"), std::string::npos);
+    const json report = json::parse(e2e::ReadFile(dir.string() + ".report"), nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_TRUE(report["saved"].get<bool>());
     EXPECT_EQ(e2e::RunGame("save check " + (dir / "levelData.dat").string()).exitCode, 0);
     fs::remove_all(dir);
+    fs::remove(dir.string() + ".report");
 }
 
 }  // namespace

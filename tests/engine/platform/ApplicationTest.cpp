@@ -15,12 +15,6 @@ namespace {
 
 using engine::Application;
 
-std::vector<std::string> Entries(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    return names;
-}
-std::vector<std::string> Lock() { return {std::string(Application::kLockFileName)}; }
 
 TEST(ApplicationDataFolder, IsCreatedAndBecomesThePersistentDataPath) {
     TempFolder folder;
@@ -30,7 +24,7 @@ TEST(ApplicationDataFolder, IsCreatedAndBecomesThePersistentDataPath) {
     EXPECT_EQ(error, std::nullopt);
     EXPECT_EQ(Application::persistentDataPath(), folder / "a" / "b");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
-    EXPECT_EQ(Entries(folder / "a" / "b"), Lock());  // the write probe is gone
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a" / "b"));  // the write probe is gone
 }
 
 TEST(ApplicationDataFolder, UnusableFolderGivesOneLineReasonAndWritesNothing) {
@@ -57,26 +51,26 @@ TEST(ApplicationDataFolder, UnusableFolderGivesOneLineReasonAndWritesNothing) {
         EXPECT_EQ(Application::persistentDataPath(), folder / "data");
     }
     EXPECT_EQ(folder.Read("file"), "x");
-    EXPECT_EQ(Entries(folder / "data"), Lock());
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
 }
 
 // A second game on the same folder would undo the first one's saves: it is refused before it
 // touches anything, until the first lets go.
 TEST(ApplicationDataFolder, IsTakenByOneGameAtATime) {
     TempFolder folder;
-    ASSERT_EQ(Application::InitDataFolder(folder / "data"), std::nullopt);
+    ASSERT_EQ(Application::InitDataFolder(folder / "data", true), std::nullopt);
     const pid_t child = ::fork();
     if (child == 0) {
         // A process of its own, holding another folder, as a second game would be.
-        if (Application::InitDataFolder(folder / "child")) ::_exit(2);
-        const auto error = Application::InitDataFolder(folder / "data");
+        if (Application::InitDataFolder(folder / "child", true)) ::_exit(2);
+        const auto error = Application::InitDataFolder(folder / "data", true);
         ::_exit(error && error->starts_with("the game is already running with the data folder ") ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(Application::InitDataFolder(folder / "other"), std::nullopt);
-    EXPECT_EQ(Application::InitDataFolder(folder / "data"), std::nullopt) << "let go when another folder was taken";
+    ASSERT_EQ(Application::InitDataFolder(folder / "other", true), std::nullopt);
+    EXPECT_EQ(Application::InitDataFolder(folder / "data", true), std::nullopt) << "let go when another folder was taken";
 }
 
 TEST(ApplicationDataFolder, DefaultFollowsAnAbsoluteXdgDataHomeThenHome) {
