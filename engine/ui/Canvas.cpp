@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -20,8 +21,17 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     FitScreen();
 }
 
+void Canvas::SetScaleMode(ScaleMode mode) {
+    scaleMode_ = mode;
+    FitScreen();
+}
+
 // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
 float Canvas::scaleFactor() const {
+    if (scaleMode_ == ScaleMode::Shrink) {
+        return std::min(static_cast<float>(Screen::width()) / referenceResolution_.x,
+                        static_cast<float>(Screen::height()) / referenceResolution_.y);
+    }
     const float byWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
     const float byHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
     return std::exp2(LerpUnclamped(byWidth, byHeight, match_));

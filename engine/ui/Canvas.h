@@ -10,14 +10,20 @@ class RectTransform;
 // under it is laid out in reference pixels, scaled to the screen by scaleFactor:
 // 2^lerp(log2(width ratio), log2(height ratio), matchWidthOrHeight), so 0 fits the reference
 // width, 1 the reference height, and 0.5 (the default) balances the two on any screen shape.
+// In Shrink mode the scale is instead the smaller of the two ratios: the whole reference canvas
+// fits on any screen shape, and the spare room lies along the longer side.
 // Canvases draw by sortingOrder, higher on top; the user interface draws over the world.
 // A canvas follows the Screen when it is enabled and at the start of every frame.
 class Canvas : public Behaviour {
 public:
+    enum class ScaleMode { Blend, Shrink };
+
     Vector2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution);
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode mode);
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     float scaleFactor() const;
@@ -33,6 +39,7 @@ public:
 private:
     Vector2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.5f;
+    ScaleMode scaleMode_ = ScaleMode::Blend;
     int sortingOrder_ = 0;
 };
 

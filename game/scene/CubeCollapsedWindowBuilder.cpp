@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/RewardCreating.h"
+#include "game/scene/MosaicHudBuilder.h"
 #include "game/scene/RewardCubeBuilder.h"
+#include "game/shared/BoardLayout.h"
 #include "game/scene/UiIcons.h"
 #include "game/scene/UiKit.h"
 
@@ -36,6 +38,7 @@ const engine::Color kGold = engine::ColorFromHex(0xFFD54A);
 const engine::Color kWhite{1.0f};
 const engine::Color kSoftWhite{1.0f, 1.0f, 1.0f, 0.75f};
 const engine::Color kGreen = engine::ColorFromHex(0x4CD964);
+const engine::Color kGlow = engine::ColorFromHex(0xFFE7A0, 0.55f);
 
 std::string Sprite(std::string_view name) { return std::string(name); }
 
@@ -47,11 +50,14 @@ engine::Label& Text(GameObject& parent, const char* name, Vector2 anchor, Vector
     return UiKit::AddLabel(object, std::move(text), fontSize, color);
 }
 
-// A golden ring round the spotlight, two stars at its sides and the title above it.
+// A golden ring round a glow, two stars at its sides and the title above it. The glow lights the
+// window only: the veil under it covers the board, whose cubes and labels never show through.
 GameObject& BuildNumberPanel(GameObject& canvas) {
     engine::Scene& scene = canvas.scene();
     GameObject& panel = UiKit::Node(scene, canvas.transform(), "NumberPanel", {0.5f, UiIcons::kSpotlightY}, {0.0f, 0.0f},
                                     {620.0f, 620.0f});
+    GameObject& glow = UiKit::Node(scene, panel.transform(), "Glow", kCentre, {0.0f, 0.0f}, {760.0f, 760.0f});
+    UiKit::AddImage(glow, Sprite(engine::Sprites::kGlow), kGlow);
     UiKit::AddImage(UiKit::Fill(scene, panel.transform(), "Ring"), Sprite(engine::Sprites::kRing), kGold);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& star = UiKit::Node(scene, panel.transform(), "Star", kCentre, {side * 330.0f, 150.0f}, {110.0f, 110.0f});
@@ -97,7 +103,7 @@ GameObject& BuildSkipButton(GameObject& canvas, CubeCollapsedWindow& window) {
 }  // namespace
 
 CubeCollapsedWindow& BuildCubeCollapsedWindow(engine::Scene& scene, engine::CanvasGroup& canvasForeground,
-                                              const engine::Camera& camera, RewardCreating& rewardCreating) {
+                                              const engine::Camera& overlayCamera, RewardCreating& rewardCreating) {
     UiIcons::RegisterUiIcons();
     GameObject& root = scene.CreateObject("CubeCollapsedWindow");
     auto& window = root.AddComponent<CubeCollapsedWindow>();
@@ -105,18 +111,19 @@ CubeCollapsedWindow& BuildCubeCollapsedWindow(engine::Scene& scene, engine::Canv
 
     GameObject& windowRoot = scene.CreateObject("Window", &root.transform());
     window.uiCubeCollapsedWindow = windowRoot;
-    GameObject& canvas = scene.CreateObject("WindowCanvas", &windowRoot.transform());
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>().SetSortingOrder(kWindowSortingOrder);
+    GameObject& canvas = UiKit::Canvas(scene, "WindowCanvas", kWindowSortingOrder);
+    canvas.transform().SetParent(&windowRoot.transform());
 
     GameObject& background = UiKit::Fill(scene, canvas.transform(), "Background");
-    window.background = UiKit::AddImage(background, Sprite(UiIcons::kSpotlight), kVeil, true);
+    window.background = UiKit::AddImage(background, Sprite(engine::Sprites::kWhite), kVeil, true);
     window.numberPanel = Rect(BuildNumberPanel(canvas));
     window.ratingPanel = Rect(BuildRatingPanel(canvas, window));
     window.rewardPanel = Rect(BuildRewardPanel(canvas, window));
     BuildSkipButton(canvas, window);
 
-    rewardCreating.recordCube = BuildRecordCube(windowRoot.transform(), camera);
+    // Drawn over the window by the overlay camera, so nothing of the board ever covers it.
+    rewardCreating.recordCube = BuildRecordCube(windowRoot.transform(), overlayCamera);
+    SetLayerRecursively(rewardCreating.recordCube.root->transform(), BoardLayout::kOverUiLayer);
     windowRoot.SetActive(false);
     return window;
 }

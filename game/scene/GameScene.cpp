@@ -57,6 +57,7 @@
 #include "game/scene/StatusBarBuilder.h"
 #include "game/scene/TutorialMessageTemplates.h"
 #include "game/scene/UiKit.h"
+#include "game/ui/BoardCameraFit.h"
 #include "game/ui/LightController.h"
 #include "game/shared/Data.h"
 #include "game/tutorial/HandTutorial.h"
@@ -266,6 +267,21 @@ void BuildEconomy(Scene& scene, engine::Transform& runtime) {
     BuildPandorasBoxSpawner(scene);
 }
 
+// The camera keeps the board clear of the HUD's panels at every window size.
+void FitBoardBetweenPanels(Scene& scene, engine::Camera& camera) {
+    auto& fit = camera.gameObject().AddComponent<BoardCameraFit>();
+    fit.camera = camera;
+    const auto rect = [&](const char* name) { return engine::Ref(*scene.Find(name)->GetComponent<engine::RectTransform>()); };
+    for (const char* name : {"StatusGold", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"}) {
+        fit.topPanels.push_back(rect(name));
+    }
+    for (const char* name : {"ButtonMosaic", "SliceCounter"}) fit.bottomPanels.push_back(rect(name));
+    using namespace BoardLayout;
+    const float side = kHalfWidth + kWallThickness;
+    fit.boxMin = {-side, kFloorTopY, kNearZ - kWallThickness};
+    fit.boxMax = {side, kBoardViewTopY, kFarZ + kWallThickness};
+}
+
 void BuildControllers(Scene& scene) {
     engine::Transform& runtime = scene.CreateObject("Runtime").transform();
     scene.CreateObject("Data").AddComponent<DataLoader>();
@@ -316,8 +332,9 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     BuildPauseMenu(hud.transform(), settings);
 
     auto& rewardCreating = scene.CreateObject("RewardCreating").AddComponent<RewardCreating>();
-    BuildCubeCollapsedWindow(scene, foreground, mainCamera, rewardCreating);
+    BuildCubeCollapsedWindow(scene, foreground, overlayCamera, rewardCreating);
     BuildCelebration(scene, foreground, overlayCamera, rewardCreating, debug);
+    FitBoardBetweenPanels(scene, mainCamera);
     engine::Transform& coinIcon = *statusBar.statusGold->transform().Find("Coin");
     statusBar.currencyDisplay = BuildCurrencyDisplay(scene, coinIcon, std::make_shared<CoinWallet>());
 }

@@ -68,6 +68,7 @@ engine::Camera& BuildCameraAndLight(engine::Scene& scene) {
     camera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
     auto& fit = cameraObject.AddComponent<GameHelpers::CameraConstantWidth>();
     fit.DefaultResolution = {1080.0f, 1920.0f};
+    fit.FitWhole = true;
 
     auto& effect = cameraObject.AddComponent<CameraMosaic>();
     effect._camera = camera;

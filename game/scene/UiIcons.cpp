@@ -114,19 +114,6 @@ void PaintSwitchOn(Pixmap& p) {
     p.FillCircle({120, 40}, 30.0f, kWhite);
 }
 
-void PaintSpotlight(Pixmap& p) {
-    const Vector2 centre{p.width() * 0.5f, p.height() * kSpotlightY};
-    const float clear = p.width() * 0.3f;
-    const float soft = p.width() * 0.16f;
-    for (int y = 0; y < p.height(); ++y) {
-        for (int x = 0; x < p.width(); ++x) {
-            const float distance = glm::length(Vector2{x + 0.5f, y + 0.5f} - centre);
-            const float veil = std::clamp((distance - clear) / soft, 0.0f, 1.0f);
-            p.Set(x, y, {1.0f, 1.0f, 1.0f, veil * veil * (3.0f - 2.0f * veil)});
-        }
-    }
-}
-
 void Paint(std::string_view name, int width, int height, const std::function<void(Pixmap&)>& paint) {
     if (engine::Sprites::Find(name)) return;
     engine::Sprites::Register(std::string(name), width, height, paint);
@@ -144,7 +131,6 @@ void RegisterUiIcons() {
     Paint(kShapes, kIconSize, kIconSize, PaintShapes);
     Paint(kSwitchTrack, 160, 80, PaintSwitchTrack);
     Paint(kSwitchOn, 160, 80, PaintSwitchOn);
-    Paint(kSpotlight, 144, 256, PaintSpotlight);
 }
 
 }  // namespace Korvane::UiIcons

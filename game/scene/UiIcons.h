@@ -15,8 +15,7 @@ inline constexpr std::string_view kShapes = "IconShapes";  // tier marks: a disc
 // track with its knob on the right (both in white, tinted by the scene).
 inline constexpr std::string_view kSwitchTrack = "SwitchTrack";
 inline constexpr std::string_view kSwitchOn = "SwitchOn";
-// A dimming veil, 9:16, clear in a soft disc around (0.5, kSpotlightY) of its height.
-inline constexpr std::string_view kSpotlight = "Spotlight";
+// Where the record window shows its cube: a share of the screen's height, centred across.
 inline constexpr float kSpotlightY = 0.62f;
 
 void RegisterUiIcons();

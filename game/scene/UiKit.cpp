@@ -67,7 +67,10 @@ engine::Button& Veil(engine::Scene& scene, engine::Transform& parent, std::strin
 engine::GameObject& Canvas(engine::Scene& scene, std::string name, int sortingOrder) {
     engine::GameObject& object = scene.CreateObject(std::move(name));
     object.AddComponent<engine::RectTransform>();
-    object.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    // The whole 1080×1920 layout fits any window; a landscape one has room to spare at the sides.
+    canvas.SetScaleMode(engine::Canvas::ScaleMode::Shrink);
     return object;
 }
 

@@ -10,6 +10,8 @@ inline constexpr float kFarZ = 11.0f;          // edge where the cubes come in
 inline constexpr float kFloorTopY = 0.0f;      // the pointer plane lies here too
 inline constexpr float kWallHeight = 0.7f;
 inline constexpr float kWallThickness = 0.35f;
+// What the camera must show above the floor: a cube resting on the far wall's edge and the gate.
+inline constexpr float kBoardViewTopY = 1.2f;
 
 // Physics layers the scene names.
 inline constexpr int kPointerPlaneLayer = 8;

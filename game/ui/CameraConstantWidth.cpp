@@ -30,7 +30,7 @@ void CameraConstantWidth::Update() {
 void CameraConstantWidth::ApplySize() {
     if (!componentCamera) return;
     const float aspect = componentCamera->aspect();
-    const float blend = std::clamp(WidthOrHeight, 0.0f, 1.0f);
+    const float blend = FitWhole ? (aspect < targetAspect ? 0.0f : 1.0f) : std::clamp(WidthOrHeight, 0.0f, 1.0f);
     if (componentCamera->orthographic()) {
         const float constantWidthSize = initialSize * (targetAspect / aspect);
         componentCamera->SetOrthographicSize(constantWidthSize + (initialSize - constantWidthSize) * blend);

@@ -16,6 +16,9 @@ public:
     engine::Vector2 DefaultResolution{1920.0f, 1080.0f};
     float WidthOrHeight = 0.0f;
     bool IsUpdateSize = true;
+    // Keeps the whole designed view on any shape instead: its width on narrower screens, its
+    // height on wider ones (WidthOrHeight is then not read).
+    bool FitWhole = false;
 
     static float CalcVerticalFov(float hFovInDeg, float aspectRatio);
     void ApplySize();
