@@ -68,7 +68,7 @@ GameObject& BuildNumberPanel(GameObject& canvas) {
 }
 
 GameObject& BuildRatingPanel(GameObject& canvas, CubeCollapsedWindow& window) {
-    GameObject& panel = UiKit::Node(canvas.scene(), canvas.transform(), "RatingPanel", {0.5f, 0.335f}, {0.0f, 0.0f},
+    GameObject& panel = UiKit::Node(canvas.scene(), canvas.transform(), "RatingPanel", {0.5f, 0.32f}, {0.0f, 0.0f},
                                     {620.0f, 250.0f});
     UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), engine::Color{1.0f, 1.0f, 1.0f, 0.14f});
     Text(panel, "Caption", kTop, {0.0f, -18.0f}, {600.0f, 50.0f}, "BETTER THAN", 40.0f, kSoftWhite);

@@ -40,7 +40,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class RewindTest : public ::testing::Test {
 protected:
     RewindTest() {
-        const std::string prepare = std::string(MOSAIC_BINARY) + " --headless --bot --seconds 60 --seed 4 --data-dir " +
+        const std::string prepare = std::string(MOSAIC_BINARY) + " --headless --bot --seconds 60 --seed 5 --data-dir " +
                                     folder.path().string() + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(prepare.c_str()), 0);
         options.headless = true;

@@ -1,0 +1,195 @@
+// Every screen of the game at phone, tablet and desktop window sizes, read from the interface's
+// own rectangles: panels stay inside the window, panels that must not overlap do not, and the
+// board and the mosaic stay clear of the interface around them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Runner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/CubeCollapsedWindow.h"
+#include "game/mosaic/LocationController.h"
+#include "game/mosaic/ScenarioMosaicIsCollected.h"
+#include "game/scene/MosaicCubesGame.h"
+#include "game/shared/BoardLayout.h"
+#include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/SettingsPanel.h"
+#include "tests/game/save/TempDataFolder.h"
+
+namespace Korvane {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Size {
+    int width;
+    int height;
+};
+
+std::string Name(const Size& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+class Layout : public ::testing::TestWithParam<Size> {
+protected:
+    Layout() {
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        options.headless = true;
+        options.seed = 1;
+        options.dataDir = folder.path();
+        options.resourcesRoot = MOSAIC_SOURCE_DIR "/assets/resources";
+        EXPECT_EQ(engine::PrepareRun(options), 0);
+        loop = std::make_unique<engine::FrameLoop>(game, options);
+        Run(1.0);
+    }
+    ~Layout() override { engine::Screen::SetSize(540, 960); }
+
+    void Run(double seconds) {
+        for (double end = loop->gameSeconds() + seconds; loop->gameSeconds() < end;) {
+            loop->Frame(kFrame, loop->gameSeconds() + kFrame);
+        }
+    }
+
+    // A panel by its path of names from a scene object, such as "ResetQuestion/Card".
+    engine::Rect Panel(const std::string& path) const {
+        std::istringstream parts(path);
+        std::string part;
+        std::getline(parts, part, '/');
+        const engine::GameObject* root = loop->scene().Find(part);
+        EXPECT_NE(root, nullptr) << path;
+        const engine::Transform* t = root ? &root->transform() : nullptr;
+        while (t && std::getline(parts, part, '/')) t = t->Find(part);
+        EXPECT_NE(t, nullptr) << path;
+        const auto* rect = t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->screenRect() : engine::Rect{};
+    }
+
+    static std::string Text(const engine::Rect& r) {
+        std::ostringstream out;
+        out << "(" << r.x << ", " << r.y << ") " << r.width << "x" << r.height;
+        return out.str();
+    }
+    static bool Inside(const engine::Rect& r) {
+        constexpr float kSlack = 0.5f;
+        return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= engine::Screen::width() + kSlack &&
+               r.y + r.height <= engine::Screen::height() + kSlack;
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    // Each panel inside the window and no two of them over each other.
+    void ExpectApartAndInside(const std::vector<std::string>& paths) const {
+        std::vector<engine::Rect> rects;
+        for (const std::string& path : paths) {
+            rects.push_back(Panel(path));
+            EXPECT_TRUE(Inside(rects.back())) << path << " leaves the window: " << Text(rects.back());
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                EXPECT_FALSE(Overlap(rects[i], rects[j])) << paths[i] << " and " << paths[j] << " overlap: " << Text(rects[i])
+                                                          << " and " << Text(rects[j]);
+            }
+        }
+    }
+
+    testing::TempDataFolder folder;
+    engine::RunOptions options;
+    MosaicCubesGame game;
+    std::unique_ptr<engine::FrameLoop> loop;
+};
+
+template <class Fn>
+void ForEachActive(const engine::Transform& root, Fn&& fn) {
+    if (!root.gameObject().activeInHierarchy()) return;
+    fn(root.gameObject());
+    for (const engine::Transform* child : root.children()) ForEachActive(*child, fn);
+}
+
+const std::vector<std::string> kTopHud = {"StatusGold", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"};
+const std::vector<std::string> kBottomHud = {"ButtonMosaic", "SliceCounter"};
+
+TEST_P(Layout, TheHudFitsAndTheBoardLiesBetweenItsPanels) {
+    std::vector<std::string> hud = kTopHud;
+    hud.insert(hud.end(), kBottomHud.begin(), kBottomHud.end());
+    ExpectApartAndInside(hud);
+
+    float top = static_cast<float>(engine::Screen::height()), bottom = 0.0f;
+    for (const std::string& name : kTopHud) top = std::min(top, Panel(name).y);
+    for (const std::string& name : kBottomHud) bottom = std::max(bottom, Panel(name).max().y);
+    using namespace BoardLayout;
+    const float side = kHalfWidth + kWallThickness;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 corner{(i & 1) ? side : -side, (i & 2) ? kBoardViewTopY : kFloorTopY,
+                                     (i & 4) ? kFarZ + kWallThickness : kNearZ - kWallThickness};
+        const engine::Vector3 seen = Data::Camera->WorldToScreenPoint(corner);
+        EXPECT_GE(seen.y, bottom) << "a near corner of the board under the bottom panels";
+        EXPECT_LE(seen.y, top) << "a far corner of the board under the top panels";
+        EXPECT_GE(seen.x, 0.0f);
+        EXPECT_LE(seen.x, static_cast<float>(engine::Screen::width()));
+    }
+}
+
+TEST_P(Layout, TheRecordWindowFits) {
+    Controllers::CubeCollapsedWindow->OnShow(1024);
+    Run(5.0);  // every panel has bounced in, the skip button last
+    ExpectApartAndInside({"NumberPanel", "NumberPanel/Title", "RatingPanel", "RewardPanel", "SkipButton"});
+}
+
+TEST_P(Layout, TheCardsFit) {
+    auto& settings = *loop->scene().Find("SettingsPanel")->GetComponent<SettingsPanel>();
+    settings.Open();
+    Run(1.0);
+    ExpectApartAndInside({"SettingsPanel"});
+    settings.AskReset();
+    Run(0.5);
+    ExpectApartAndInside({"ResetQuestion/Card"});
+    settings.AnswerReset(false);
+    settings.Close();
+    Run(1.0);
+
+    loop->scene().Find("PauseMenu")->GetComponent<PauseMenu>()->Open();
+    Run(1.0);
+    ExpectApartAndInside({"PauseMenu/Menu/Panel"});
+}
+
+TEST_P(Layout, TheMosaicShowsItsWholeViewUnderItsPanels) {
+    Controllers::Location->SwitchLocation(TypeLocation::Mosaic);
+    Run(2.5);
+    ExpectApartAndInside({"ButtonExitMain", "MosaicMenu/Title", "PiecesIndicator"});
+    // Every piece of the pictures in sight sits in the window, between the title and the counter.
+    const engine::Camera& camera = *loop->scene().Find("Mosaic Camera")->GetComponent<engine::Camera>();
+    const float below = Panel("MosaicMenu/Title").y, above = Panel("PiecesIndicator").max().y;
+    int pieces = 0;
+    ForEachActive(loop->scene().Find("MosaicLocations")->transform(), [&](const engine::GameObject& object) {
+        if (!object.GetComponent<engine::MeshRenderer>()) return;
+        const engine::Vector3 seen = camera.WorldToScreenPoint(object.transform().position());
+        ++pieces;
+        EXPECT_TRUE(seen.x > 0.0f && seen.x < static_cast<float>(engine::Screen::width())) << object.name();
+        EXPECT_TRUE(seen.y > above && seen.y < below) << object.name();
+    });
+    EXPECT_GT(pieces, 0);
+}
+
+TEST_P(Layout, TheCelebrationFits) {
+    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected({16, 9, 13}, {});
+    Run(7.0);  // up to the tap to continue
+    ExpectApartAndInside({"HeadPanel/Ribbon", "ChestPanel", "TapToContinue"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Layout,
+                         ::testing::Values(Size{540, 960}, Size{360, 640}, Size{768, 1024}, Size{1280, 720}, Size{1920, 1080}),
+                         [](const auto& param) { return Name(param.param); });
+
+}  // namespace
+}  // namespace Korvane
