@@ -22,6 +22,7 @@
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/MosaicData.h"
 #include "game/mosaic/SliceCounter.h"
+#include "game/records/PlayRecords.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -94,6 +95,7 @@ std::optional<ShotSnapshot> ShotSnapshot::Take(const Cube3D& caught, const Pando
     snapshot.piecesPlaced_ = PiecesPlaced();
     snapshot.chestReceived_ = Controllers::Chest ? Controllers::Chest->itemsReceived : 0;
     snapshot.boxState_ = BoxState(boxes);
+    if (PlayRecords::instance) snapshot.totals_ = PlayRecords::instance->totals();
     return snapshot;
 }
 
@@ -119,7 +121,9 @@ void ShotSnapshot::Restore(engine::Scene& scene) const {
     if (Controllers::Multiplier) Controllers::Multiplier->Restore(multiplier_, multiplierFill_);
     if (Controllers::SliceCounter) Controllers::SliceCounter->RestoreCounter(slice_);
     Controllers::Level->RestoreBoard(board_);
-    Controllers::Events->ChangedCoins.Invoke(std::to_string(inventory_.Coins));
+    if (PlayRecords::instance) PlayRecords::instance->Restore(totals_);
+    // Nothing was added: the counter reads the balance.
+    Controllers::Events->ChangedCoins.Invoke("0");
 }
 
 }  // namespace Korvane

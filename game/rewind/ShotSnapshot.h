@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/board/QueueEmissionCubes.h"
 #include "game/economy/Inventory.h"
+#include "game/records/PlayRecords.h"
 #include "game/save/LevelData.h"
 #include "game/shared/SessionState.h"
 
@@ -49,6 +50,7 @@ private:
     int piecesPlaced_ = 0;
     int chestReceived_ = 0;
     int boxState_ = -1;  // the box's state, -1 without a box
+    PlayTotals totals_;
 };
 
 // Whether the board is at rest: every cube lying idle but `except`, no refill, nothing flying to

@@ -40,6 +40,7 @@
 #include "game/helpers/CurrencyDisplayManager.h"
 #include "game/scene/Board.h"
 #include "game/shared/BoardLayout.h"
+#include "game/records/PlayRecords.h"
 #include "game/scene/CelebrationBuilder.h"
 #include "game/scene/ChestBuilder.h"
 #include "game/scene/CoinTemplate.h"
@@ -295,6 +296,7 @@ void BuildControllers(Scene& scene) {
     BuildAudio(scene);
     BuildNumbersSpawner(scene);
     BuildEconomy(scene, runtime);
+    scene.CreateObject("PlayRecords").AddComponent<PlayRecords>();
 }
 
 }  // namespace

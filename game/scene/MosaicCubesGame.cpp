@@ -29,6 +29,7 @@
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/MosaicData.h"
 #include "game/mosaic/SliceCounter.h"
+#include "game/records/PlayRecords.h"
 #include "game/scene/GameScene.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
@@ -124,6 +125,15 @@ int PicturesCompleted() {
     return static_cast<int>(std::ranges::count_if(mosaics, [](const auto& mosaic) { return mosaic->IsCompleted(); }));
 }
 
+// The lifetime totals the statistics screen shows.
+nlohmann::json Records() {
+    const PlayTotals totals = PlayRecords::instance ? PlayRecords::instance->totals() : PlayTotals{};
+    return {{"best_score", totals.bestScore},     {"boxes_opened", totals.boxesOpened},
+            {"coins_earned", totals.coinsEarned}, {"coins_spent", totals.coinsSpent},
+            {"rewinds_used", totals.rewindsUsed}, {"seconds_played", totals.secondsPlayed},
+            {"longest_session", totals.longestSession}};
+}
+
 int InstalledPieces() {
     int installed = 0;
     for (const auto& mosaic : Controllers::MosaicController->mosaics) installed += mosaic->CollectedPieces;
@@ -206,6 +216,7 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     const auto saveTime = SaveFileTime();
     report["saved"] = saveTime.has_value() && saveTime != saveTimeAtStart_;
     AddCoinsTally(scene, report);
+    report["records"] = Records();
     observer_.AddToReport(report);
     const engine::PhysicsStats physics = scene.GetService<engine::PhysicsWorld>().stats();
     report["bodies_peak"] = physics.bodiesPeak;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/scene/StatisticsCardBuilder.h"
 #include "game/scene/UiKit.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/SettingsPanel.h"
@@ -22,6 +23,7 @@ constexpr Vector2 kTopCentre{0.5f, 1.0f};
 constexpr Vector2 kButtonSize{520.0f, 130.0f};
 
 const engine::Color kResumeColor = engine::ColorFromHex(0x4CD964);
+const engine::Color kStatisticsColor = engine::ColorFromHex(0x7B5CFF);
 const engine::Color kSettingsColor = engine::ColorFromHex(0x3A86FF);
 const engine::Color kQuitColor = engine::ColorFromHex(0x8A93B8);
 
@@ -36,7 +38,7 @@ PauseMenu& BuildPauseMenu(engine::Transform& hud, SettingsPanel& settingsPanel) 
     GameObject& shown = UiKit::Fill(scene, root.transform(), "Menu");
     menu.menu = shown;
     UiKit::Veil(scene, shown.transform(), "Veil", UiKit::kVeilColor).onClick.Add(&menu, [&menu] { menu.Resume(); });
-    GameObject& panel = UiKit::Node(scene, shown.transform(), "Panel", kCentre, {0.0f, 0.0f}, {640.0f, 720.0f});
+    GameObject& panel = UiKit::Node(scene, shown.transform(), "Panel", kCentre, {0.0f, 0.0f}, {640.0f, 890.0f});
     UiKit::AddImage(panel, std::string(engine::Sprites::kRoundedPanel), UiKit::kCardColor, true);
     GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {608.0f, 110.0f});
     UiKit::AddImage(header, std::string(engine::Sprites::kRoundedPanel), UiKit::kCardHeaderColor);
@@ -48,6 +50,7 @@ PauseMenu& BuildPauseMenu(engine::Transform& hud, SettingsPanel& settingsPanel) 
         engine::Color color;
         void (PauseMenu::*action)();
     } buttons[] = {{"Resume", "RESUME", kResumeColor, &PauseMenu::Resume},
+                   {"Statistics", "STATISTICS", kStatisticsColor, &PauseMenu::OpenStatistics},
                    {"Settings", "SETTINGS", kSettingsColor, &PauseMenu::OpenSettings},
                    {"Quit", "QUIT", kQuitColor, &PauseMenu::Quit}};
     float y = -180.0f;
@@ -57,6 +60,7 @@ PauseMenu& BuildPauseMenu(engine::Transform& hud, SettingsPanel& settingsPanel) 
         y -= kButtonSize.y + 40.0f;
     }
     shown.SetActive(false);
+    menu.statistics = BuildStatisticsCard(root.transform(), menu);
     return menu;
 }
 

@@ -23,6 +23,7 @@ void PauseMenu::Resume() {
     if (!isOpen) return;
     isOpen = false;
     menu->SetActive(false);
+    if (statistics) statistics->SetActive(false);
     GameStateHolder::Current().Pause(false);
     Controllers::Audio->Play(Pellimor::SoundNames::close_menu);
 }
@@ -32,12 +33,28 @@ void PauseMenu::OpenSettings() {
     if (settingsPanel) settingsPanel->Open();
 }
 
+void PauseMenu::OpenStatistics() {
+    if (!isOpen || !statistics) return;
+    menu->SetActive(false);
+    statistics->SetActive(true);
+    Controllers::Audio->Play(Pellimor::SoundNames::open_window);
+}
+
+void PauseMenu::CloseStatistics() {
+    if (!statistics || !statistics->activeSelf()) return;
+    statistics->SetActive(false);
+    menu->SetActive(true);
+    Controllers::Audio->Play(Pellimor::SoundNames::close_window_or_messagebox);
+}
+
 void PauseMenu::Quit() { engine::Application::Quit(); }
 
 void PauseMenu::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     if (settingsPanel && settingsPanel->Back()) return;
-    if (isOpen) {
+    if (statistics && statistics->activeSelf()) {
+        CloseStatistics();
+    } else if (isOpen) {
         Resume();
     } else {
         Open();

@@ -10,12 +10,14 @@ namespace Korvane {
 
 class SettingsPanel;
 
-// The desktop's Esc key: it opens a small menu over a paused board (resume, settings, quit), and
+// The desktop's Esc key: it opens a small menu over a paused board (resume, statistics, settings,
+// quit), and
 // steps back out of whatever is open, the settings panel's question first.
 class PauseMenu : public engine::Behaviour {
 public:
     // Set in the scene.
     engine::Ref<engine::GameObject> menu;  // shown while open
+    engine::Ref<engine::GameObject> statistics;  // the statistics card, in the menu's place
     engine::Ref<SettingsPanel> settingsPanel;
 
     bool isOpen = false;
@@ -25,6 +27,9 @@ public:
     void Resume();
     // The menu makes way for the settings panel, which pauses the board itself.
     void OpenSettings();
+    // The statistics card over the still paused board; back to the menu from it.
+    void OpenStatistics();
+    void CloseStatistics();
     // The application's quit path, which saves the game.
     void Quit();
 

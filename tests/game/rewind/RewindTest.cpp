@@ -68,10 +68,13 @@ protected:
     nlohmann::json Report() {
         nlohmann::json report;
         game.AddToReport(loop->scene(), report);
+        // Time goes on through a rewind.
+        report["records"].erase("seconds_played");
+        report["records"].erase("longest_session");
         return {{"board", report["board"]}, {"score", report["score"]}, {"merges", report["merges"]},
                 {"record", report["record"]}, {"coins", report["coins"]}, {"fire_number", report["fire_number"]},
                 {"multiplier", report["multiplier"]}, {"mosaic", report["mosaic"]}, {"box", report["box"]},
-                {"coins_to_chest", report["coins_to_chest"]}};
+                {"coins_to_chest", report["coins_to_chest"]}, {"records", report["records"]}};
     }
     Vector2 Screen(Vector3 world) const {
         const Vector3 p = Data::Camera->WorldToScreenPoint(world);
@@ -109,6 +112,13 @@ protected:
         PlayInput();
         return before;
     }
+    // The board as caught, with the rewind counted and paid for.
+    static nlohmann::json Rewound(nlohmann::json caught, int price) {
+        caught["coins"] = caught["coins"].get<int>() - price;
+        caught["records"]["rewinds_used"] = caught["records"]["rewinds_used"].get<int>() + 1;
+        caught["records"]["coins_spent"] = caught["records"]["coins_spent"].get<int>() + price;
+        return caught;
+    }
     void TapRewind() {
         const auto* rect = loop->scene().Find("RewindButton")->GetComponent<engine::RectTransform>();
         input.Tap(rect->screenRect().center());
@@ -134,7 +144,7 @@ TEST_F(RewindTest, RewindPutsBackTheCaughtBoardFreeOnceThenForItsPrice) {
     ASSERT_NE(Report(), caught);
     TapRewind();
     ASSERT_FALSE(atRewind.is_null()) << "the button did not rewind";
-    EXPECT_EQ(atRewind, caught);
+    EXPECT_EQ(atRewind, Rewound(caught, 0));
     EXPECT_FALSE(rewind->offered());
     EXPECT_FALSE(loop->scene().Find("RewindButton"));
 
@@ -149,10 +159,7 @@ TEST_F(RewindTest, RewindPutsBackTheCaughtBoardFreeOnceThenForItsPrice) {
     Frames(10);
     TapRewind();
     ASSERT_FALSE(atRewind.is_null());
-    second["coins"] = second["coins"].get<int>() - Data::GameSettings->rewindPrice;
-    EXPECT_EQ(Report()["coins"], second["coins"]);
-    atRewind["coins"] = Report()["coins"];
-    EXPECT_EQ(atRewind, second);
+    EXPECT_EQ(atRewind, Rewound(second, Data::GameSettings->rewindPrice));
 }
 
 TEST_F(RewindTest, RewindAfterARecordWindowIsRefused) {
