@@ -12,14 +12,19 @@
 
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SceneGatherer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/mosaic/LocationController.h"
 #include "game/mosaic/ScenarioMosaicIsCollected.h"
+#include "game/scene/Effects.h"
 #include "game/scene/MosaicCubesGame.h"
 #include "game/shared/BoardLayout.h"
 #include "game/shared/Controllers.h"
@@ -185,6 +190,38 @@ TEST_P(Layout, TheCelebrationFits) {
     Controllers::ScenarioMosaicIsCollected->MosaicIsCollected({16, 9, 13}, {});
     Run(7.0);  // up to the tap to continue
     ExpectApartAndInside({"HeadPanel/Ribbon", "ChestPanel", "TapToContinue"});
+}
+
+// A chain's numbers and its WOW! are world text drawn before the interface, so under every panel
+// and veil; the record cube is the one thing the overlay camera draws over its window.
+TEST_P(Layout, EffectsDrawUnderTheRecordWindowAndTheRecordCubeOverIt) {
+    engine::Scene& scene = loop->scene();
+    const engine::Vector3 merge{0.0f, 1.0f, 8.0f};
+    for (const char* effect : {FloatingNumberTemplateName(3), "AdditionalMergeEffectEmoji"}) {
+        engine::GameObject& made = scene.Instantiate(*engine::Prefab::Find(effect), merge, engine::Quaternion{1, 0, 0, 0});
+        if (auto* text = made.GetComponent<engine::TextMesh>(); text && text->text.empty()) text->text = "+1152";
+    }
+    Controllers::CubeCollapsedWindow->OnShow(1024);
+    Run(2.0);
+
+    engine::RenderList list;
+    engine::GatherScene(scene, {}, list);
+    std::size_t labelsUnder = 0, meshesOver = 0;
+    for (const engine::CameraPass& pass : list.cameras) {
+        for (const engine::TextQuad& quad : pass.texts) {
+            if (!quad.overlay) continue;
+            EXPECT_FALSE(pass.overUi) << "a floating label drawn over the interface";
+            ++labelsUnder;
+        }
+        if (pass.overUi) meshesOver += pass.meshes.size();
+    }
+    EXPECT_GT(labelsUnder, 0u) << "the number and the WOW! are drawn, under the interface";
+    EXPECT_GT(meshesOver, 0u) << "the record cube is drawn over its window";
+    // The overlay camera draws nothing of the board: only what sits on its layer.
+    const engine::Camera& overlay = *scene.Find("Overlay Camera")->GetComponent<engine::Camera>();
+    EXPECT_EQ(overlay.cullingMask(), 1u << BoardLayout::kOverUiLayer);
+    EXPECT_EQ(Controllers::CubeCollapsedWindow->uiCubeCollapsedWindow->transform().Find("RecordCube")->gameObject().layer(),
+              BoardLayout::kOverUiLayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
