@@ -66,7 +66,7 @@ public:
     float pandorasBoxLootSpacing = 2.0f;  // height between loot cubes, more than a cube and its scatter
     // Taking a shot back: the first of a session is free, each further one costs this many coins;
     // the offer lasts this long after the drop, and while the board is still moving.
-    int rewindPrice = 500;
+    int rewindPrice = 250;
     float rewindSeconds = 4.0f;
     // Each loot cube is the record halved a number of times drawn from this range, both ends in.
     int pandorasBoxLootHalvingsMin = 2;
