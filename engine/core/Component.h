@@ -8,6 +8,15 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// The exact class a component was made as: one address per class, compared without RTTI.
+using ComponentType = const void*;
+template <class T>
+inline constexpr char kComponentTypeTag = 0;
+template <class T>
+constexpr ComponentType ComponentTypeOf() {
+    return &kComponentTypeTag<T>;
+}
+
 // Something attached to a GameObject. The object owns its components.
 class Component : public Object {
 public:
@@ -21,6 +30,7 @@ public:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    ComponentType exactType_ = nullptr;
 };
 
 }  // namespace engine

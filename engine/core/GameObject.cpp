@@ -10,6 +10,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform->gameObject_ = this;
+    transform->exactType_ = ComponentTypeOf<Transform>();
     components_.push_back(std::move(transform));
 }
 

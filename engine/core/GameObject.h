@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -43,6 +42,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->exactType_ = ComponentTypeOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -89,12 +89,12 @@ public:
 
 private:
     friend class Scene;
-    // A final class has no subclasses to look for: checking the exact type is far cheaper than
-    // a dynamic_cast that fails, which the searches above mostly do.
+    // A final class has no subclasses to look for: comparing the exact type is far cheaper than
+    // a dynamic_cast that fails, which the searches above mostly do, or than type_info's names.
     template <class T>
     static T* As(Component* component) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            return component->exactType_ == ComponentTypeOf<T>() ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }
