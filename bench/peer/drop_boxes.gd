@@ -1,6 +1,7 @@
-# The peer scene in Godot 3 (Bullet backend): N boxes dropped 3 units onto the board inside its
-# walls, 20 simulated seconds at a 0.02 s step. Prints the wall time of the steps.
-#   godot3-server --fixed-fps 50 --script drop_boxes.gd -- BOXES [SECONDS]
+# The peer scenes in Godot 3 (Bullet backend), 20 simulated seconds at a 0.02 s step; prints the
+# wall time of the steps. drop: N boxes dropped 3 units onto the board inside its walls. awake: N
+# boxes standing in stacks on the board that may not sleep (can_sleep = false).
+#   godot3-server --fixed-fps 50 --script drop_boxes.gd -- BOXES [SECONDS] [drop|awake]
 # The board's measures and the cubes' body are the game's (bench/support/BenchBoard.cpp).
 extends SceneTree
 
@@ -14,6 +15,7 @@ var steps_left = 0
 var steps = 0
 var boxes = 0
 var started = 0
+var awake = false
 
 var dropped = []
 
@@ -44,6 +46,7 @@ func add_box(center):
 	body.physics_material_override = material(0.5, 0.1)
 	body.linear_damp = 0.1
 	body.angular_damp = 0.5
+	body.can_sleep = not awake
 	root.add_child(body)
 	dropped.append(body)
 
@@ -57,6 +60,9 @@ func _initialize():
 		after_dashes = after_dashes or arg == "--"
 	boxes = int(rest[0]) if rest.size() > 0 else 25
 	var seconds = float(rest[1]) if rest.size() > 1 else 20.0
+	awake = rest.size() > 2 and rest[2] == "awake"
+	var lift = 0.0 if awake else 3.0
+	var gap = 0.0 if awake else 0.5
 	Engine.iterations_per_second = 50
 	steps = int(round(seconds * 50.0))
 	steps_left = steps
@@ -76,7 +82,7 @@ func _initialize():
 		var layer = i / 50
 		var column = i % 5
 		var row = (i / 5) % 10
-		add_box(Vector3(-2.2 + 1.1 * column, 0.5 + 3.0 + 1.5 * layer, NEAR_Z + 0.6 + 1.09 * row))
+		add_box(Vector3(-2.2 + 1.1 * column, 0.5 + lift + (1.0 + gap) * layer, NEAR_Z + 0.6 + 1.09 * row))
 	started = OS.get_ticks_usec()
 
 func _iteration(_delta):
@@ -86,6 +92,6 @@ func _iteration(_delta):
 		var highest = 0.0
 		for body in dropped:
 			highest = max(highest, body.translation.y)
-		print("godot boxes %d steps %d wall_ms %.1f highest_y %.2f" % [boxes, steps, wall_ms, highest])
+		print("godot %s boxes %d steps %d wall_ms %.1f highest_y %.2f" % ["awake" if awake else "drop", boxes, steps, wall_ms, highest])
 		quit()
 	return false
