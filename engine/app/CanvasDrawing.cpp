@@ -207,10 +207,10 @@ void DrawCanvases(Scene& scene, UiDrawList& list) {
     for (const UiElement& element : ui->Elements()) {
         const RectTransform* rectTransform = element.graphic->rectTransform();
         if (!rectTransform || element.groups.alpha <= 0.0f) continue;
-        if (const auto* image = dynamic_cast<const Image*>(element.graphic)) {
-            DrawImage(*image, *rectTransform, element.groups.alpha, list);
-        } else if (const auto* label = dynamic_cast<const Label*>(element.graphic)) {
-            DrawLabel(*label, *rectTransform, element.groups.alpha, list);
+        if (element.graphic->IsExactly<Image>()) {
+            DrawImage(static_cast<const Image&>(*element.graphic), *rectTransform, element.groups.alpha, list);
+        } else if (element.graphic->IsExactly<Label>()) {
+            DrawLabel(static_cast<const Label&>(*element.graphic), *rectTransform, element.groups.alpha, list);
         }
     }
 }

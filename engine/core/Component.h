@@ -26,6 +26,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // Made as exactly a T (not a subclass): one comparison, no RTTI.
+    template <class T>
+    bool IsExactly() const {
+        return exactType_ == ComponentTypeOf<T>();
+    }
 
 private:
     friend class GameObject;

@@ -94,7 +94,7 @@ private:
     template <class T>
     static T* As(Component* component) {
         if constexpr (std::is_final_v<T>) {
-            return component->exactType_ == ComponentTypeOf<T>() ? static_cast<T*>(component) : nullptr;
+            return component->IsExactly<T>() ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }

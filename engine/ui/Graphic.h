@@ -21,13 +21,18 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
 
     RectTransform* rectTransform() const;
+    // The component as a graphic, or none: found by its exact class, with no RTTI, which the
+    // pointer's hit test and the drawing of the interface ask of every component every frame.
+    static Graphic* Of(Component* component);
     // `base` as drawn: tinted, its alpha times `groupAlpha` (the canvas groups' alpha).
     Color DrawColor(Color base, float groupAlpha) const;
 
-protected:
+private:
+    // The only graphics there are: Of knows them by name.
+    friend class Image;
+    friend class Label;
     explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
 
-private:
     Color color_{1.0f};
     Color tint_{1.0f};
     bool raycastTarget_;

@@ -11,7 +11,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // of which only the fillAmount share is shown. fillOrigin is where filling starts: for
 // Horizontal 0 left, 1 right; for Vertical 0 bottom, 1 top; for Radial360 0 bottom, 1 right,
 // 2 top, 3 left. An empty sprite name draws a plain rectangle of the colour.
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     Image() : Graphic(true) {}
 

@@ -10,7 +10,7 @@ namespace engine {
 // Text in the rectangle; fontSize is in the canvas's reference pixels. With rich text on, the
 // tags of ParseRichText style parts of it. Labels are not raycast targets unless asked, so the
 // text on a button never takes the button's press.
-class Label : public Graphic {
+class Label final : public Graphic {
 public:
     Label() : Graphic(false) {}
 

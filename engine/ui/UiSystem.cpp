@@ -15,8 +15,9 @@ namespace {
 void Collect(const GameObject& object, GroupState above, std::vector<UiElement>& out) {
     if (!object.activeSelf()) return;
     const GroupState groups = above.Under(object.GetComponent<CanvasGroup>());
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled() && graphic->rectTransform()) out.push_back({graphic, groups});
+    for (const auto& component : object.components()) {
+        Graphic* graphic = Graphic::Of(component.get());
+        if (graphic && graphic->enabled() && graphic->rectTransform()) out.push_back({graphic, groups});
     }
     for (const Transform* child : object.transform().children()) Collect(child->gameObject(), groups, out);
 }
@@ -33,7 +34,7 @@ Graphic* TopmostHit(const GameObject& object, GroupState above, Vector2 screenPo
     }
     const auto& components = object.components();
     for (auto c = components.rbegin(); c != components.rend(); ++c) {
-        auto* graphic = dynamic_cast<Graphic*>(c->get());
+        Graphic* graphic = Graphic::Of(c->get());
         if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->rectTransform() &&
             graphic->rectTransform()->ContainsScreenPoint(screenPoint)) {
             return graphic;
