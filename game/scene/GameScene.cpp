@@ -242,6 +242,11 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
         hand.points.push_back(&point.transform());
     }
     root.SetActive(false);
+    GameObject& hint = UiKit::Node(scene, hud, "TutorialHint", {0.5f, 1.0f}, {0.0f, -440.0f}, {760.0f, 100.0f});
+    UiKit::AddImage(hint, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.05f, 0.08f, 0.2f, 0.72f});
+    UiKit::AddLabel(UiKit::Fill(scene, hint.transform(), "Text"), "Drag a cube onto its twin", 44.0f, engine::Color{1.0f});
+    hint.SetActive(false);
+    hand.hint = hint;
 
     GameObject& object = scene.CreateObject("Tutorial");
     auto& tutorial = object.AddComponent<Tutorial>();

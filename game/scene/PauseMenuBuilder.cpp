@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/scene/StatisticsCardBuilder.h"
+#include "game/scene/UiIcons.h"
 #include "game/scene/UiKit.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/SettingsPanel.h"
@@ -20,6 +21,7 @@ using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopCentre{0.5f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kButtonSize{520.0f, 130.0f};
 
 const engine::Color kResumeColor = engine::ColorFromHex(0x4CD964);
@@ -59,6 +61,13 @@ PauseMenu& BuildPauseMenu(engine::Transform& hud, SettingsPanel& settingsPanel) 
             .onClick.Add(&menu, [&menu, action = b.action] { (menu.*action)(); });
         y -= kButtonSize.y + 40.0f;
     }
+    // The veil covers the playing screen's gear, so the menu brings a gear of its own in its place:
+    // a player who reaches for it gets the settings, not a resumed game.
+    GameObject& gear = UiKit::Node(scene, shown.transform(), "Gear", kTopRight, {-40.0f, -56.0f}, {112.0f, 112.0f});
+    UiKit::AddButton(gear, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.05f, 0.08f, 0.2f, 0.45f})
+        .onClick.Add(&menu, [&menu] { menu.OpenSettings(); });
+    GameObject& icon = UiKit::Node(scene, gear.transform(), "Icon", kCentre, {0.0f, 0.0f}, {76.0f, 76.0f});
+    UiKit::AddImage(icon, std::string(UiIcons::kGear), engine::Color{1.0f});
     shown.SetActive(false);
     menu.statistics = BuildStatisticsCard(root.transform(), menu);
     return menu;

@@ -102,7 +102,7 @@ GameObject& BuildResetQuestion(engine::Transform& hud, SettingsPanel& settings) 
     GameObject& title = UiKit::Node(scene, card.transform(), "Title", kTopCentre, {0.0f, -60.0f}, {680.0f, 90.0f});
     UiKit::AddLabel(title, "Reset all progress?", 60.0f, kInk);
     GameObject& note = UiKit::Node(scene, card.transform(), "Note", kTopCentre, {0.0f, -170.0f}, {680.0f, 110.0f});
-    UiKit::AddLabel(note, "Coins, records and the board start over.", 34.0f, kInk).SetBold(false);
+    UiKit::AddLabel(note, "Coins, records, the board and the mosaic pictures start over.", 34.0f, kInk).SetBold(false);
     UiKit::TextButton(scene, card.transform(), "Yes", kBottomCentre, {-175.0f, 50.0f}, {300.0f, 120.0f}, "YES", kResetColor)
         .onClick.Add(&settings, [&settings] { settings.AnswerReset(true); });
     UiKit::TextButton(scene, card.transform(), "No", kBottomCentre, {175.0f, 50.0f}, {300.0f, 120.0f}, "NO", kKeepColor)

@@ -25,6 +25,7 @@ void HandTutorial::TurnOn() {
         isChangedDirection = true;
     });
     currentPoint = 0;
+    if (hint) hint->SetActive(true);
     Tutorial::instance->CreateMessageDragAndDrop();
 }
 
@@ -58,6 +59,7 @@ void HandTutorial::Cover(bool covered) {
     for (const auto& part : {hand_root, circle}) {
         if (part) part->gameObject().SetActive(!covered);
     }
+    if (hint) hint->SetActive(!covered);
 }
 
 void HandTutorial::Move() {
@@ -89,6 +91,7 @@ void HandTutorial::EndNextPoint() {
 
 void HandTutorial::TurnOff() {
     active = false;
+    if (hint) hint->SetActive(false);
     engine::Tweens::Scale(*root, 0.0f, 0.3f).OnComplete([hidden = root] {
         if (hidden) hidden->gameObject().SetActive(false);
     });

@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Transform> circle;
     // Where the hand presses (0) and where it lets go (1).
     std::vector<engine::Ref<engine::Transform>> points;
+    // A line of words that comes and goes with the hand, saying what it shows.
+    engine::Ref<engine::GameObject> hint;
     bool active = false;
     int currentPoint = 0;
     float durationMove = 1.0f;

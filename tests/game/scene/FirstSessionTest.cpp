@@ -95,6 +95,9 @@ TEST_F(FirstSessionTest, ThePlayerFollowsTheHandMergesAndTheFirstCardFollowsThei
     ASSERT_TRUE(pressed && partner);
     ASSERT_EQ(pressed->number, partner->number);
     EXPECT_EQ(pressed->state, Cube3D::TypeState::Idle) << "the hand pressed a cube that cannot be caught";
+    const engine::GameObject* hint = Hand().hint.get();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->activeInHierarchy()) << "the hand shows without its words";
 
     // The player reacts within 0.2 s, as a player copying the hand would.
     for (int frame = 0; frame < 9; ++frame) Frame();
@@ -102,6 +105,7 @@ TEST_F(FirstSessionTest, ThePlayerFollowsTheHandMergesAndTheFirstCardFollowsThei
     Frame();
     ASSERT_LE(Now() - handPressed, 0.2);
     EXPECT_EQ(pressed->state, Cube3D::TypeState::Catched);
+    EXPECT_FALSE(hint->activeInHierarchy()) << "the words outstay the hand";
     input.MoveTo(Over(*partner), 30).Wait(20).Release();
 
     const engine::Ref<Cube3D> carried = pressed;

@@ -75,6 +75,24 @@ TEST_F(PauseMenuTest, EscLeavesABoardPausedByACardOrAWindowAlone) {
     EXPECT_TRUE(Paused());
 }
 
+// The menu's Settings button and the gear where the playing screen has its own both lead there.
+TEST_F(PauseMenuTest, TheSettingsButtonAndTheGearOpenTheSettingsOverTheStillPausedBoard) {
+    for (const char* way : {"Settings", "Gear"}) {
+        Esc();
+        if (std::string_view(way) == "Gear") {
+            Tap(*menu->menu->transform().Find("Gear")->GetComponent<engine::RectTransform>());
+        } else {
+            TapMenu(way);
+        }
+        EXPECT_FALSE(Shown()) << way;
+        EXPECT_TRUE(panel->isActive) << way;
+        EXPECT_TRUE(Paused()) << way;
+        Esc();
+        EXPECT_FALSE(panel->isActive) << way;
+        EXPECT_FALSE(Paused()) << way;
+    }
+}
+
 TEST_F(PauseMenuTest, SettingsReplaceTheMenuOverTheStillPausedBoardAndEscStepsBackOut) {
     Esc();
     TapMenu("Settings");
