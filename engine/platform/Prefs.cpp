@@ -14,6 +14,7 @@
 #include "engine/core/Printable.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFile.h"
+#include "engine/platform/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -24,28 +25,6 @@ Store store;
 std::optional<std::filesystem::path> file;  // none: in memory only
 bool openedDamaged = false;
 int openBatches = 0;
-
-// A whole number that fits in 32 bits, written as an integer or as a float with nothing after
-// the point (a hand-edited "2390.0").
-std::optional<int> AsInt32(const nlohmann::json& value) {
-    constexpr auto kMin = std::numeric_limits<int>::min();
-    constexpr auto kMax = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v >= kMin && v <= kMax) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (value.is_number_float()) {
-        const double v = value.get<double>();
-        if (std::isfinite(v) && v == std::trunc(v) && v >= kMin && v <= kMax) return static_cast<int>(v);
-    }
-    return std::nullopt;
-}
 
 struct Parsed {
     Store store;

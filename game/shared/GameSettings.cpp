@@ -1,9 +1,12 @@
 #include "game/shared/GameSettings.h"
 
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/JsonNumber.h"
 
 namespace Korvane {
 namespace {
@@ -16,6 +19,23 @@ const engine::Prefab& Draw(const std::vector<const engine::Prefab*>& templates) 
 template <class T>
 void Read(const nlohmann::json& json, const char* key, T& field) {
     field = json.value(key, field);
+}
+
+// Numbers are checked, never cast: 1e39 for an int is a damaged asset, not a wrapped value.
+void Read(const nlohmann::json& json, const char* key, int& field) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    const auto value = engine::AsInt32(*found);
+    if (!value) throw std::out_of_range(std::string("\"") + key + "\" is not a whole number of 32 bits");
+    field = *value;
+}
+
+void Read(const nlohmann::json& json, const char* key, float& field) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    const auto value = engine::AsFloat(*found);
+    if (!value) throw std::out_of_range(std::string("\"") + key + "\" is not a finite number");
+    field = *value;
 }
 
 template <int N>
@@ -50,6 +70,35 @@ void Read(const nlohmann::json& json, const char* key, engine::Template<T>& fiel
 const engine::Prefab& GameSettings::GetMergeEffectTemplate() const { return Draw(mergeEffectTemplates); }
 const engine::Prefab& GameSettings::GetAdditionalMergeEffect() const { return Draw(additionalMergeEffect); }
 const engine::Prefab& GameSettings::GetBoxOpenEffectTemplate() const { return Draw(boxOpenEffectTemplates); }
+
+namespace {
+
+std::optional<std::string> Outside(const char* key, double value, double low, double high) {
+    if (value >= low && value <= high) return std::nullopt;
+    std::ostringstream text;
+    text << key << " is " << value << ", outside " << low << " to " << high;
+    return text.str();
+}
+
+}  // namespace
+
+// Values the game divides by, counts with or draws between: outside these it cannot run sanely.
+std::optional<std::string> GameSettings::Problem() const {
+    const std::optional<std::string> checks[] = {
+        Outside("maxSavedCubes", maxSavedCubes, 1, 100000),
+        Outside("minCountOfCubesOnField", minCountOfCubesOnField, 0, 1000),
+        Outside("numberOfCubesToAdd", numberOfCubesToAdd, 0, 1000),
+        Outside("maxCoinsMultiplier", maxCoinsMultiplier, 1, 1000000),
+        Outside("minRewardForBigCube", minRewardForBigCube, 0, maxRewardForBigCube),
+        Outside("autosaveSeconds", autosaveSeconds, 1, 86400),
+        Outside("delayAddCubes", delayAddCubes, 0, 60),
+        Outside("pandorasBoxPrice", pandorasBoxPrice, 1, 1e9),
+    };
+    for (const auto& problem : checks) {
+        if (problem) return problem;
+    }
+    return std::nullopt;
+}
 
 void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "IsReportAnalytics", settings.IsReportAnalytics);

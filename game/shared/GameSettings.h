@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,8 @@ class CollapsingCube;
 class GameSettings {
 public:
     static constexpr std::string_view kResourceType = "GameSettings";
+    // Why the asset's values are out of the range the game runs with, or none.
+    std::optional<std::string> Problem() const;
 
     bool IsReportAnalytics = true;
     int maxCoinsMultiplier = 20;

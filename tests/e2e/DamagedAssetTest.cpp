@@ -21,7 +21,19 @@ TEST(DamagedAsset, StopsTheGameWithOneLineNamingItAndExitOne) {
     fs::create_hard_link(MOSAIC_BINARY, prefix / "bin" / "mosaic-cubes");
     const fs::path resources = prefix / "share" / "mosaic-cubes" / "resources";
 
+    // The shipped settings with one value out of range: no cast, no board refused for it.
+    const std::string settings = e2e::ReadFile(fs::path(MOSAIC_SOURCE_DIR) / "assets" / "resources" / "GameSettings.json");
+    auto withSavedCubes = [&settings](const std::string& value) {
+        std::string edited = settings;
+        const std::string field = "\"maxSavedCubes\": 500";
+        edited.replace(edited.find(field), field.size(), "\"maxSavedCubes\": " + value);
+        return edited;
+    };
+    const std::string noCubes = withSavedCubes("0"), negative = withSavedCubes("-1"), huge = withSavedCubes("1e39");
     const Damage damages[] = {
+        {"GameSettings", noCubes.c_str(), "maxSavedCubes is 0, outside 1 to 100000"},
+        {"GameSettings", negative.c_str(), "maxSavedCubes is -1, outside 1 to 100000"},
+        {"GameSettings", huge.c_str(), "\"maxSavedCubes\" is not a whole number of 32 bits"},
         {"GameSettings", "", "is damaged"},
         {"CubePresets", R"({"type": "CubePresets", "presets": []})", "has no cube presets"},
         {"CubeSets/CubeSetConfig", R"({"type": "CubeSetConfig"})", "has an empty spawn list"},
