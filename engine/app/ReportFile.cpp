@@ -15,7 +15,17 @@ bool IsStandardOutput(const std::string& path) { return path == "-"; }
 }  // namespace
 
 std::unique_ptr<ReportFile> ReportFile::Open(const std::string& path, std::string& error) {
-    if (IsStandardOutput(path)) return std::unique_ptr<ReportFile>(new ReportFile(path, STDOUT_FILENO));
+    if (IsStandardOutput(path)) {
+        // A descriptor of its own, taken now: with standard output closed, descriptor 1 would
+        // later be whatever file the run opens next (the analytics log), and the report would
+        // replace it.
+        const int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (fd < 0) {
+            error = "cannot write the report to standard output: " + std::string(std::strerror(errno));
+            return nullptr;
+        }
+        return std::unique_ptr<ReportFile>(new ReportFile(path, fd));
+    }
     // Not truncated yet: an old report stays whole until the new one is ready. Non-blocking, so
     // a FIFO with no reader is refused instead of hanging the start.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
@@ -27,9 +37,7 @@ std::unique_ptr<ReportFile> ReportFile::Open(const std::string& path, std::strin
     return std::unique_ptr<ReportFile>(new ReportFile(path, fd));
 }
 
-ReportFile::~ReportFile() {
-    if (fd_ != STDOUT_FILENO) ::close(fd_);
-}
+ReportFile::~ReportFile() { ::close(fd_); }
 
 std::optional<std::string> ReportFile::Write(const std::string& text) const {
     auto failed = [this](int code) { return "cannot write report " + path_ + ": " + std::strerror(code); };

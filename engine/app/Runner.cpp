@@ -10,6 +10,7 @@
 
 #include "engine/app/Recording.h"
 #include "engine/app/ReportFile.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -162,10 +163,12 @@ bool FrameLoop::WriteReport(double wallSeconds) {
         {"game_seconds", gameSeconds_},
         {"wall_seconds", wallSeconds},
         {"seed", options_.seed},
-        {"resources", options_.resourcesRoot.string()},  // which data assets the run read
+        {"resources", Printable(options_.resourcesRoot.string(), 4096)},  // which data assets the run read
     };
     host_.AddToReport(*scene_, report);
-    if (const auto error = options_.report->Write(report.dump(2) + "\n")) {
+    // A byte that is not UTF-8 anywhere in it must never cost the report.
+    const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (const auto error = options_.report->Write(text)) {
         std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
         return false;
     }

@@ -68,8 +68,30 @@ private:
         }
         Need(length);
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        if (!IsUtf8(text)) Fail("string that is not UTF-8 at byte " + std::to_string(at));
         pos_ += length;
         return text;
+    }
+
+    // Well-formed UTF-8 as the format requires: no overlong forms, surrogates or code points past
+    // U+10FFFF.
+    static bool IsUtf8(std::string_view text) {
+        for (std::size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                              : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+            if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra)) return false;
+            std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+            for (int k = 1; k <= extra; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+                if ((next & 0xC0u) != 0x80u) return false;
+                code = (code << 6) | (next & 0x3Fu);
+            }
+            const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+            if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+            i += static_cast<std::size_t>(extra) + 1;
+        }
+        return true;
     }
 
     void ReadHeader() {

@@ -67,6 +67,21 @@ TEST(CommandLine, UnwritableReportIsRefusedBeforeTheRun) {
 
 // A report or a save lost on the way out is a failed run, never a quiet exit 0; a write past the
 // file-size limit fails like any other write instead of killing the game.
+// With standard output closed, descriptor 1 would be the next file the run opens: the report
+// refuses to start rather than write over the analytics log.
+TEST(CommandLine, AReportToAClosedStandardOutputIsRefusedAndOverwritesNothing) {
+    const auto dir = e2e::FreshDataDir("closed-stdout");
+    std::filesystem::create_directories(dir);
+    e2e::WriteFile(dir / "analytics.jsonl", "{\"event\": \"kept\"}\n");
+
+    const auto run = e2e::RunGame("--headless --seconds 0 --data-dir " + dir.string() + " --report - >&-");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot write the report to standard output"), std::string::npos) << run.err;
+    EXPECT_EQ(e2e::ReadFile(dir / "analytics.jsonl"), "{\"event\": \"kept\"}\n");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CommandLine, LostReportOrSaveExits1) {
     const auto dataDir = e2e::FreshDataDir("lost");
     const auto full = e2e::RunGame("--headless --seconds 1 --data-dir " + dataDir.string() + " --report - >/dev/full");

@@ -147,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "negative member count at byte 112"},
         Rejection{"RankBeyondLimit", Prelude().Byte(0x07).Int32(9).Byte(0x00).Int32(33), "bad array rank 33"},
         Rejection{"DeepNesting", NestedArrays(100000), "objects nested too deeply at byte 593"},
+        Rejection{"StringNotUtf8", Header(1).Byte(0x06).Int32(1).String("caf\xC3").Byte(0x0B), "string that is not UTF-8 at byte 22"},
+        Rejection{"StringWithOverlongSlash", Header(1).Byte(0x06).Int32(1).String("\xC0\xAF").Byte(0x0B),
+                  "string that is not UTF-8 at byte 22"},
+        Rejection{"StringWithASurrogate", Header(1).Byte(0x06).Int32(1).String("\xED\xA0\x80").Byte(0x0B),
+                  "string that is not UTF-8 at byte 22"},
         Rejection{"DuplicateId", Header(1).Byte(0x06).Int32(1).String("a").Byte(0x06).Int32(1).String("b").Byte(0x0B),
                   "object 1 defined twice"}),
     [](const testing::TestParamInfo<Rejection>& param) { return param.param.name; });
