@@ -40,11 +40,15 @@ void GameFrame(benchmark::State& state, int cubes, bool awake) {
     state.counters["rays_per_step"] = static_cast<double>(after.rays - before.rays) / steps;
 }
 
-// Keeps each run's time per iteration, by name, for the ratios.
+// Keeps each board's time per iteration, by name, for the ratios: the median when the runs are
+// repeated (--benchmark_repetitions), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
