@@ -1,5 +1,5 @@
 // mosaic-art-preview OUTDIR [WIDTH [HEIGHT]]: paints every mosaic picture at WIDTH x HEIGHT (512 square
-// by default), writes OUTDIR/NN-Name.png and a square OUTDIR/contact-sheet.png, and prints how long each
+// by default), writes OUTDIR/NN-Name.png and OUTDIR/contact-sheet.png of them all at that shape, and prints how long each
 // paint took.
 #include <algorithm>
 #include <chrono>
@@ -60,10 +60,11 @@ int main(int argc, char** argv) {
     // The contact sheet: five pictures a row, at a quarter of the area each.
     const int columns = 5;
     const int thumb = size / 2;
+    const int thumbHeight = height / 2;
     const int gap = 8;
     const int count = MosaicArt::PictureCount();
     const int rows = (count + columns - 1) / columns;
-    engine::Pixmap sheet(columns * (thumb + gap) + gap, rows * (thumb + gap) + gap, engine::ColorFromHex(0x2a2438));
+    engine::Pixmap sheet(columns * (thumb + gap) + gap, rows * (thumbHeight + gap) + gap, engine::ColorFromHex(0x2a2438));
 
     bool ok = true;
     for (int i = 0; i < count; ++i) {
@@ -73,10 +74,10 @@ int main(int argc, char** argv) {
         std::printf("%-16s %6.1f ms at %dx%d\n", std::string(MosaicArt::PictureName(i)).c_str(), ms, size, height);
         ok = Write(out / FileName(i), picture) && ok;
 
-        const engine::Pixmap small = MosaicArt::Paint(i, thumb, thumb);
+        const engine::Pixmap small = MosaicArt::Paint(i, thumb, thumbHeight);
         const int left = gap + (i % columns) * (thumb + gap);
-        const int bottom = sheet.height() - (i / columns + 1) * (thumb + gap);
-        for (int y = 0; y < thumb; ++y)
+        const int bottom = sheet.height() - (i / columns + 1) * (thumbHeight + gap);
+        for (int y = 0; y < thumbHeight; ++y)
             for (int x = 0; x < thumb; ++x) sheet.Set(left + x, bottom + y, small.At(x, y));
     }
     ok = Write(out / "contact-sheet.png", sheet) && ok;

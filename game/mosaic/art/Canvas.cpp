@@ -58,8 +58,10 @@ Area Below(std::function<float(float)> height, float top) {
                 const float slope = (height(p.x + 0.002f) - h) / 0.002f;
                 return (p.y - h) / std::sqrt(1.0f + slope * slope);
             },
-            {-0.1f, -0.1f}, {1.1f, top}};
+            {-kBeyond, -kBeyond}, {1.0f + kBeyond, top}};
 }
+
+Area Band(float bottom, float top) { return Box({-kBeyond, bottom}, {1.0f + kBeyond, top}); }
 
 Area Union(Area a, Area b) {
     return {[da = std::move(a.distance), db = std::move(b.distance)](Vector2 p) { return std::min(da(p), db(p)); },
@@ -116,16 +118,19 @@ Color Brush::At(Vector2 p) const {
 Canvas::Canvas(int width, int height)
     : pixmap_(width, height, Color{1.0f, 1.0f, 1.0f, 1.0f}),
       size_(static_cast<float>(width), static_cast<float>(height)),
-      pixelsPerUnit_(std::sqrt(size_.x * size_.y)) {}
+      pixelsPerUnit_(std::min(size_.x, size_.y)),
+      origin_((size_ - Vector2{pixelsPerUnit_}) * 0.5f) {}
+
+Vector2 Canvas::ToUnit(Vector2 pixel) const { return (pixel - origin_) / pixelsPerUnit_; }
+Vector2 Canvas::ToPixel(Vector2 unit) const { return unit * pixelsPerUnit_ + origin_; }
 
 void Canvas::Fill(const Area& area, const Brush& paint, float softness) {
     // Pixmap's anti-aliasing ramps over one pixel; a soft edge ramps over `softness` instead.
     const float edge = std::max(softness * pixelsPerUnit_, 1.0f);
     const float scale = pixelsPerUnit_ / edge;
-    const Vector2 margin = Vector2{softness} * 0.5f + Vector2{1.0f} / size_;
-    pixmap_.Fill([&](Vector2 p) { return area.distance(p / size_) * scale; },
-                 [&](Vector2 p) { return paint.At(p / size_); }, (area.min - margin) * size_,
-                 (area.max + margin) * size_);
+    const Vector2 margin = Vector2{softness * 0.5f + 1.0f / pixelsPerUnit_};
+    pixmap_.Fill([&](Vector2 p) { return area.distance(ToUnit(p)) * scale; },
+                 [&](Vector2 p) { return paint.At(ToUnit(p)); }, ToPixel(area.min - margin), ToPixel(area.max + margin));
 }
 
 void Canvas::FillOutlined(const Area& area, const Brush& paint, Color outline, float width) {
@@ -135,15 +140,15 @@ void Canvas::FillOutlined(const Area& area, const Brush& paint, Color outline, f
 
 void Canvas::Glow(Vector2 centre, float radius, Color colour) {
     const Area disc = Circle(centre, radius);
-    pixmap_.Fill([&](Vector2 p) { return disc.distance(p / size_) * pixelsPerUnit_; },
+    pixmap_.Fill([&](Vector2 p) { return disc.distance(ToUnit(p)) * pixelsPerUnit_; },
                  [&](Vector2 p) {
-                     const float t = 1.0f - std::min(glm::length(p / size_ - centre) / radius, 1.0f);
+                     const float t = 1.0f - std::min(glm::length(ToUnit(p) - centre) / radius, 1.0f);
                      return Color{glm::vec3(colour), colour.a * t * t};
                  },
-                 disc.min * size_ - 1.0f, disc.max * size_ + 1.0f);
+                 ToPixel(disc.min) - 1.0f, ToPixel(disc.max) + 1.0f);
 }
 
-void Canvas::Background(const Brush& paint) { Fill(Box({0.0f, 0.0f}, {1.0f, 1.0f}), paint); }
+void Canvas::Background(const Brush& paint) { Fill(Band(-kBeyond, 1.0f + kBeyond), paint); }
 
 float Scatter::Next(float low, float high) {
     // xorshift32: tiny, fast and the same on every platform.

@@ -5,8 +5,9 @@
 
 #include "engine/render/Pixmap.h"
 
-// The mosaic pictures are painted in the unit square (origin bottom-left, y up) stretched over the
-// pixmap, so one composition serves every grid's aspect.
+// The mosaic pictures are painted in the unit square (origin bottom-left, y up), centred in the
+// pixmap at its true shape: a grid wider than tall shows the square whole, undistorted, with the
+// scenery going on at the sides (x below 0 and above 1), so every picture suits its grid.
 namespace Korvane::MosaicArt {
 
 using engine::Color;
@@ -26,6 +27,10 @@ Area Ellipse(Vector2 centre, Vector2 radii, float degrees = 0.0f);
 Area Box(Vector2 min, Vector2 max, float cornerRadius = 0.0f);
 Area Polygon(std::vector<Vector2> points);
 Area Line(Vector2 a, Vector2 b, float width);
+// How far beyond the unit square the scenery reaches: enough for the widest pixmap.
+inline constexpr float kBeyond = 0.5f;
+// A band across the whole picture, sides included: sky, sea, fields, table tops.
+Area Band(float bottom, float top);
 // Everything under the curve y = height(x), for hills, waves and snow banks; `top` bounds the curve.
 Area Below(std::function<float(float)> height, float top);
 Area Union(Area a, Area b);
@@ -66,9 +71,13 @@ public:
     engine::Pixmap Take() { return std::move(pixmap_); }
 
 private:
+    Vector2 ToUnit(Vector2 pixel) const;
+    Vector2 ToPixel(Vector2 unit) const;
+
     engine::Pixmap pixmap_;
     Vector2 size_;
     float pixelsPerUnit_;
+    Vector2 origin_;  // where the unit square's corner lies, in pixels
 };
 
 // Scattered detail (stars, leaves, flowers) from a fixed seed, so every start paints the same picture.

@@ -44,7 +44,7 @@ void PaintFox(Canvas& c) {
         const auto side = [left](Vector2 p) { return left ? p : Mirror(p); };
         const Area ear = Grown(Polygon({side({0.23f, 0.6f}), side({0.27f, 0.9f}), side({0.45f, 0.7f})}), 0.015f);
         c.Fill(ear, orange);
-        c.Fill(Intersect(ear, Box({0.0f, 0.8f}, {1.0f, 1.0f})), dark);
+        c.Fill(Intersect(ear, Band(0.8f, 1.0f)), dark);
         c.Fill(Polygon({side({0.28f, 0.64f}), side({0.285f, 0.82f}), side({0.4f, 0.68f})}), Hex(0x7a3a28));
         c.Fill(Polygon({side({0.3f, 0.64f}), side({0.295f, 0.77f}), side({0.37f, 0.67f})}), Hex(0xffe0c8));
     }
@@ -133,7 +133,7 @@ void PaintOwl(Canvas& c) {
     c.Fill(Grown(Polygon({body + Vector2{-0.018f, 0.05f}, body + Vector2{0.018f, 0.05f}, body + Vector2{0.0f, 0.0f}}), 0.006f),
            Hex(0xf09a2a));
     const Color bark = Hex(0x6a4228);
-    c.Fill(Grown(Polygon({{-0.05f, 0.22f}, {1.05f, 0.3f}, {1.05f, 0.34f}, {-0.05f, 0.28f}}), 0.01f),
+    c.Fill(Grown(Polygon({{-0.55f, 0.1955f}, {1.55f, 0.3265f}, {1.55f, 0.3665f}, {-0.55f, 0.2555f}}), 0.01f),
            Brush::Vertical(0.21f, Hex(0x4a2c1a), 0.33f, Hex(0x8a5a36)));
     c.Fill(Line({0.78f, 0.31f}, {0.92f, 0.42f}, 0.025f), bark);
     for (const Vector3 leaf : {Vector3{0.07f, 0.3f, 40.0f}, Vector3{0.14f, 0.22f, -30.0f}, Vector3{0.88f, 0.44f, 60.0f},

@@ -14,7 +14,7 @@ void PaintCottage(Canvas& c) {
     Cloud(c, {0.88f, 0.78f}, 0.18f, Hex(0xffffff), Hex(0xcde4f4));
     c.Fill(Below(Rolling(0.5f, 0.05f, 5.0f, 1.0f), 0.58f), Hex(0xa6d88a));
     c.Fill(Below(Rolling(0.4f, 0.03f, 7.0f, 2.5f), 0.46f), Hex(0x86c870));
-    c.Fill(Box({0.0f, 0.0f}, {1.0f, 0.36f}), Brush::Vertical(0.0f, Hex(0x5aa84a), 0.36f, Hex(0x7cc462)));
+    c.Fill(Band(0.0f, 0.36f), Brush::Vertical(0.0f, Hex(0x5aa84a), 0.36f, Hex(0x7cc462)));
 
     RoundTree(c, {0.86f, 0.22f}, 0.46f, Hex(0x58a84c), Hex(0x7a5232));
     for (const Vector2 apple : {Vector2{0.8f, 0.58f}, Vector2{0.9f, 0.52f}, Vector2{0.94f, 0.62f}, Vector2{0.84f, 0.48f}})
@@ -32,7 +32,7 @@ void PaintCottage(Canvas& c) {
     c.Fill(roof, Brush::Vertical(max.y, Hex(0xb8402e), 0.74f, Hex(0xe0604a)));
     for (int row = 0; row < 4; ++row) {
         const float y = max.y + 0.045f + static_cast<float>(row) * 0.048f;
-        c.Fill(Intersect(roof, Box({0.0f, y - 0.004f}, {1.0f, y + 0.004f})), Hex(0x8a2e22, 0.6f));
+        c.Fill(Intersect(roof, Band(y - 0.004f, y + 0.004f)), Hex(0x8a2e22, 0.6f));
     }
     c.Fill(Box({0.53f, 0.66f}, {0.58f, 0.79f}), Hex(0x9a4a3a));
     c.Fill(Box({0.52f, 0.785f}, {0.59f, 0.805f}), Hex(0x6a3028));
@@ -106,14 +106,14 @@ void PaintCake(Canvas& c) {
     }
 
     // The table cloth, checked.
-    c.Fill(Box({0.0f, 0.0f}, {1.0f, 0.3f}), Hex(0xffffff));
+    c.Fill(Band(0.0f, 0.3f), Hex(0xffffff));
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 10; ++col)
             if ((row + col) % 2 == 0)
                 c.Fill(Box({static_cast<float>(col) * 0.1f, static_cast<float>(row) * 0.06f},
                            {static_cast<float>(col + 1) * 0.1f, static_cast<float>(row + 1) * 0.06f}),
                        Hex(0xf25a6a, 0.85f));
-    c.Fill(Box({0.0f, 0.285f}, {1.0f, 0.3f}), Hex(0xd84050, 0.6f));
+    c.Fill(Band(0.285f, 0.3f), Hex(0xd84050, 0.6f));
 
     // A vase of flowers on the left, presents and a party balloon on the right.
     for (const Vector3 stem : {Vector3{0.04f, 0.56f, 0.0f}, Vector3{0.085f, 0.62f, 1.0f}, Vector3{0.13f, 0.54f, 2.0f}}) {
@@ -140,7 +140,7 @@ void PaintCake(Canvas& c) {
         const Area side = Union(Box({0.5f - half, bottom}, {0.5f + half, top}), Ellipse({0.5f, bottom}, {half, half * 0.18f}));
         c.Fill(side, Brush::Gradient({0.5f - half, 0.0f}, Hex(0xfbe2b8), {0.5f + half, 0.0f}, Hex(0xe8bc86)));
         const float mid = (bottom + top) * 0.5f;
-        c.Fill(Intersect(side, Box({0.0f, mid - 0.015f}, {1.0f, mid + 0.015f})), Hex(0xff7a9a));
+        c.Fill(Intersect(side, Band(mid - 0.015f, mid + 0.015f)), Hex(0xff7a9a));
         for (int k = 0; k <= 12; ++k) {  // piped cream along the foot of the tier
             const float x = 0.5f - half + static_cast<float>(k) * half / 6.0f;
             const float t = (x - 0.5f) / half;

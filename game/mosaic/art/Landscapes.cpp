@@ -7,8 +7,8 @@ namespace Korvane::MosaicArt {
 
 namespace {
 void SkyBands(Canvas& canvas, float bottom, Color low, float middle, Color mid, Color high) {
-    canvas.Fill(Box({0.0f, bottom - 0.02f}, {1.0f, middle + 0.02f}), Brush::Vertical(bottom, low, middle, mid));
-    canvas.Fill(Box({0.0f, middle}, {1.0f, 1.0f}), Brush::Vertical(middle, mid, 1.0f, high));
+    canvas.Fill(Band(bottom - 0.02f, middle + 0.02f), Brush::Vertical(bottom, low, middle, mid));
+    canvas.Fill(Band(middle, 1.0f), Brush::Vertical(middle, mid, 1.0f, high));
 }
 
 // Crests of foam along a band of water.
@@ -63,9 +63,9 @@ void PaintSunsetLake(Canvas& c) {
                              Vector2{0.8f, 0.44f}, Vector2{0.88f, 0.45f}, Vector2{0.95f, 0.46f}})
         PineTree(c, at, 0.13f + 0.03f * std::sin(at.x * 40.0f), Hex(0x2e2450), Hex(0x45376e));
 
-    c.Fill(Box({0.0f, 0.0f}, {1.0f, horizon}), Brush::Vertical(0.0f, Hex(0x4a3f86), horizon, Hex(0xf0a08e)));
+    c.Fill(Band(0.0f, horizon), Brush::Vertical(0.0f, Hex(0x4a3f86), horizon, Hex(0xf0a08e)));
     // The mountains mirrored, faint.
-    c.Fill(Intersect(Box({0.0f, 0.0f}, {1.0f, horizon}),
+    c.Fill(Intersect(Band(0.0f, horizon),
                      Area{[ridge, horizon](Vector2 p) { return (2.0f * horizon - p.y) - ridge(p.x); }, {0.0f, 0.05f},
                           {1.0f, horizon}}),
            Hex(0x5b467f, 0.35f));
@@ -107,7 +107,7 @@ void PaintLighthouse(Canvas& c) {
     // A far headland on the left.
     c.Fill(Below(Profile({{0.0f, 0.47f}, {0.12f, 0.46f}, {0.24f, 0.42f}, {0.3f, 0.38f}}), 0.5f), Hex(0x7fa6b8));
 
-    c.Fill(Box({0.0f, 0.0f}, {1.0f, horizon}), Brush::Vertical(0.0f, Hex(0x135a8e), horizon, Hex(0x3cb0d8)));
+    c.Fill(Band(0.0f, horizon), Brush::Vertical(0.0f, Hex(0x135a8e), horizon, Hex(0x3cb0d8)));
     Scatter scatter(23);
     WaveCrests(c, scatter, 40, {0.0f, 0.03f}, {1.0f, horizon - 0.02f}, Hex(0xe8f8ff, 0.85f));
     // A small boat far out.
@@ -149,7 +149,7 @@ void PaintLighthouse(Canvas& c) {
 }
 
 void PaintBalloon(Canvas& c) {
-    c.Fill(Box({0.0f, 0.3f}, {1.0f, 1.0f}), Brush::Vertical(0.35f, Hex(0xe4f6ff), 1.0f, Hex(0x5fb7ee)));
+    c.Fill(Band(0.3f, 1.0f), Brush::Vertical(0.35f, Hex(0xe4f6ff), 1.0f, Hex(0x5fb7ee)));
     Cloud(c, {0.16f, 0.62f}, 0.22f, Hex(0xffffff), Hex(0xc8e2f4));
     Cloud(c, {0.84f, 0.84f}, 0.26f, Hex(0xffffff), Hex(0xc8e2f4));
     Cloud(c, {0.75f, 0.5f}, 0.14f, Hex(0xffffff), Hex(0xc8e2f4));
@@ -217,7 +217,7 @@ void PaintBalloon(Canvas& c) {
                                    Ellipse(centre + Vector2{0.0f, -0.1f}, {r * 0.42f, r * 2.0f}))),
            gore);
     c.Fill(Intersect(envelope, Ellipse(centre + Vector2{0.0f, -0.1f}, {r * 0.14f, r * 2.0f})), gore);
-    c.Fill(Intersect(envelope, Box({0.0f, centre.y - r * 0.05f}, {1.0f, centre.y + r * 0.05f})), Hex(0x3a6ee0));
+    c.Fill(Intersect(envelope, Band(centre.y - r * 0.05f, centre.y + r * 0.05f)), Hex(0x3a6ee0));
     // Round: a shadowed crescent on the right, a soft highlight up left.
     c.Fill(Cut(envelope, Circle(centre + Vector2{-r * 0.22f, r * 0.08f}, r * 1.02f)), Hex(0x5a1020, 0.3f), 0.03f);
     c.Fill(Ellipse(centre + Vector2{-r * 0.45f, r * 0.45f}, {r * 0.22f, r * 0.34f}, -35.0f), Hex(0xffffff, 0.35f), 0.04f);
@@ -246,7 +246,7 @@ void PaintSailboat(Canvas& c) {
         c.Fill(Ellipse(Vector2{0.19f, horizon + 0.13f} + dir * 0.04f, {0.045f, 0.012f}, angle - 15.0f), Hex(0x3f8f45));
     }
 
-    c.Fill(Box({0.0f, 0.0f}, {1.0f, horizon}), Brush::Vertical(0.0f, Hex(0x16609e), horizon, Hex(0x4cc0dc)));
+    c.Fill(Band(0.0f, horizon), Brush::Vertical(0.0f, Hex(0x16609e), horizon, Hex(0x4cc0dc)));
     c.Fill(Box({sun.x - 0.08f, 0.25f}, {sun.x + 0.08f, horizon}), Brush::Vertical(0.25f, Hex(0xfff6c0, 0.0f), horizon, Hex(0xfff6c0, 0.5f)),
            0.06f);
     Scatter scatter(37);
