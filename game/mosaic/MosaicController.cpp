@@ -35,7 +35,8 @@ void MosaicController::Awake() { Controllers::MosaicController = this; }
 
 void MosaicController::Start() {
     Controllers::Events->OnSwitchLocation.Add(this, &MosaicController::SwitchLocationHandler);
-    MosaicProgress::RestoreCollectedPieces(mosaics);
+    authoredPictures = mosaics.size();
+    ExtendSeries();
     ResetMosaicLocations();
     SetInitialState();
     if (Controllers::MosaicCounter) Controllers::MosaicCounter->RestoreCounter(MosaicProgress::StoredMosaicCounter());
@@ -69,6 +70,18 @@ void MosaicController::ResetMosaicLocations() {
     for (std::size_t j = 0; j < mosaicLocations.size(); ++j) mosaicLocations[j]->SetPosition(locationRoots[j]->position());
     prevLocation->SetActive(false);
     nextLocation->SetActive(false);
+}
+
+// Once every picture is complete the series starts again in a new look, so there is always a
+// picture to fill and the counters always have something to collect towards.
+void MosaicController::ExtendSeries() {
+    MosaicProgress::RestoreCollectedPieces(mosaics);
+    if (authoredPictures == 0) return;
+    while (std::all_of(mosaics.begin(), mosaics.end(), [](const auto& mosaic) { return mosaic->IsCompleted(); })) {
+        const int round = static_cast<int>(mosaics.size() / authoredPictures);
+        for (std::size_t i = 0; i < authoredPictures; ++i) mosaics.push_back(mosaics[i]->InRound(round, roundPriceGrowth));
+        MosaicProgress::RestoreCollectedPieces(mosaics);
+    }
 }
 
 int MosaicController::GetIndexCurrentMosaic() const {
@@ -231,6 +244,7 @@ void MosaicController::OnAddPiecesComplete() {
     isInstalling = false;
     if (!currentMosaic || !currentMosaic->IsCompleted()) return;
     engine::Log::Info("currentMosaic.IsCompleted");
+    ExtendSeries();
     const bool isLast = indexMosaic >= static_cast<int>(mosaics.size()) - 1;
     Controllers::ScenarioMosaicIsCollected->MosaicIsCollected(wonRewardCubes, [self = engine::Ref<MosaicController>(this), isLast] {
         if (self && !isLast) self->ScrollForward(false);
@@ -287,6 +301,7 @@ void MosaicController::KeepDroppedRewardCubes() {
 void MosaicController::ResetProgress() {
     droppedRewardCubes = 0;
     MosaicProgress::Clear(mosaics);
+    mosaics.resize(authoredPictures);
     Controllers::MosaicCounter->RestoreCounter(0);
     Controllers::SliceCounter->RestoreCounter(0);
     ResetMosaic(currentMosaic);

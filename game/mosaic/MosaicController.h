@@ -55,6 +55,8 @@ public:
     engine::AnimationCurve CurveEasePieceMosaic;
     const engine::Prefab* fxInstallationEffect = nullptr;
     std::vector<std::shared_ptr<MosaicData>> mosaics;
+    // Each round of the series after the first costs this much more of the authored price.
+    float roundPriceGrowth = 0.5f;
     engine::Color colorInteractableIconButton{0.5f, 0.5f, 0.5f, 1.0f};
 
     engine::Vector3 InventoryPosition() const;
@@ -102,6 +104,7 @@ private:
     void ShowCounter();
     engine::Vector3 RootPosition(TypeRoot root) const;
     void DropRewardCubes();
+    void ExtendSeries();
     engine::Routine DropRewardCubesOnceTheBoardPlays();
 
     engine::Ref<MosaicLocation> prevLocation, currentLocation, nextLocation;
@@ -113,6 +116,7 @@ private:
     int counter = 0;
     engine::Color colorIconButton{1.0f};
     std::vector<int> wonRewardCubes;
+    std::size_t authoredPictures = 0;
     int droppedRewardCubes = 0;
 };
 

@@ -32,8 +32,15 @@ public:
     int Row = 0;
     std::vector<int> X;
     std::vector<int> Y;
+    // 0 for the series as authored; each later round of the series shows it in a new look.
+    int Round = 0;
 
     bool IsCompleted() const { return CollectedPieces >= AmountPieces; }
+    // The picture's name as the player reads it, with the look of its round.
+    std::string Title() const;
+    // This picture once more, untouched, in round `round` of the series, each piece costing
+    // `priceGrowth` more of the authored price per round.
+    std::shared_ptr<MosaicData> InRound(int round, float priceGrowth) const;
 
     // The whole picture. Painted the first time a window shows it; headless runs never paint.
     const std::shared_ptr<engine::Texture>& Texture();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "tests/e2e/GameProcess.h"
 
@@ -69,6 +70,40 @@ TEST(MosaicSession, AKillAtAnyMomentOfPlacingEightPiecesLosesNoneAndTheExitStill
     EXPECT_TRUE(sawWaiting);
     EXPECT_TRUE(sawPlaced);
     std::filesystem::remove_all(player);
+}
+
+// A player one piece short of the last picture of the series: the bot places it, sits through the
+// celebration and plays on. The series starts again in a new look with a picture to fill, and
+// every minute with merges raises the score.
+TEST(MosaicSession, PastTheLastPictureTheScoreKeepsRisingAndANewRoundHasAPictureToFill) {
+    const auto dir = FreshDataDir("mosaic-past-last");
+    const int pictures = PlayHeadless(dir, 40.0, 3).at("mosaic").at("pictures").get<int>();
+    auto prefs = nlohmann::json::parse(ReadFile(dir / "prefs.json"));
+    for (int i = 0; i < pictures; ++i) prefs["MosaicCollectedPieces" + std::to_string(i)] = 10000;  // as many as it has
+    prefs["MosaicCollectedPieces" + std::to_string(pictures - 1)] = 0;
+    WriteFile(dir / "prefs.json", prefs.dump());
+    const int amount = PlayHeadless(dir, 0.0, 5, false).at("mosaic").at("amount").get<int>();
+    prefs["MosaicCollectedPieces" + std::to_string(pictures - 1)] = amount - 1;
+    prefs["MosaicCounter"] = 1;
+    WriteFile(dir / "prefs.json", prefs.dump());
+
+    const nlohmann::json report = PlayHeadless(dir, 180.0, 5);
+    const auto& mosaic = report.at("mosaic");
+    EXPECT_EQ(mosaic.at("pictures_completed").get<int>(), pictures);
+    EXPECT_EQ(mosaic.at("index").get<int>(), pictures);
+    EXPECT_LT(mosaic.at("collected").get<int>(), mosaic.at("amount").get<int>());
+    EXPECT_GT(mosaic.at("slice_max").get<int>(), 0);
+    int score = 0;
+    int merges = 0;
+    for (const auto& minute : report.at("per_minute")) {
+        SCOPED_TRACE("minute " + std::to_string(minute.at("minute").get<int>()));
+        ASSERT_GT(minute.at("merges").get<int>(), merges);
+        EXPECT_GT(minute.at("score").get<int>(), score);
+        score = minute.at("score").get<int>();
+        merges = minute.at("merges").get<int>();
+    }
+    EXPECT_GE(report.at("per_minute").size(), 2u);
+    std::filesystem::remove_all(dir);
 }
 
 std::multiset<int> Board(const nlohmann::json& report) {

@@ -49,11 +49,37 @@ TEST_F(MosaicControllerTest, StartsOnTheFirstIncompletePictureAndScrollsOnlyPast
     EXPECT_EQ(Centre(), 1);
 }
 
-TEST_F(MosaicControllerTest, EveryPictureCompleteShowsTheLastAndBindsNoCounter) {
+TEST_F(MosaicControllerTest, EveryPictureCompleteStartsTheSeriesAgainInANewLookAtAHigherPrice) {
     StartWith({true, true});
+    ASSERT_EQ(controller->mosaics.size(), 4u);
+    EXPECT_EQ(Centre(), 2);
+    const MosaicData& again = *controller->mosaics[2];
+    EXPECT_EQ(again.Round, 1);
+    EXPECT_EQ(again.CollectedPieces, 0);
+    EXPECT_EQ(again.Title(), "Picture at Dusk");
+    EXPECT_EQ(slice->MaxValue(), 150);
+    EXPECT_TRUE(Controllers::MosaicCounter->rootMosaicCounter->activeSelf());
+    // Back to the pictures done, forward again to the one to fill.
+    controller->ScrollBack(false);
+    Run(1.2);
     EXPECT_EQ(Centre(), 1);
-    EXPECT_EQ(slice->MaxValue(), 0);
-    EXPECT_FALSE(Controllers::MosaicCounter->rootMosaicCounter->activeSelf());
+    controller->ScrollForward(false);
+    Run(1.2);
+    EXPECT_EQ(Centre(), 2);
+}
+
+TEST_F(MosaicControllerTest, FinishingTheLastPictureCelebratesAndScrollsOnIntoTheNextRound) {
+    std::vector<std::shared_ptr<MosaicData>> pictures{Picture(grid3x3, 9, 9), Picture(grid3x3, 9, 8)};
+    Start(pictures);
+    Controllers::Events->OnChangedMosaicCounter.Invoke(1);
+    Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Mosaic);
+    Run(8.0);
+    input.Tap({10.0f, 10.0f});
+    Run(4.0);
+    EXPECT_EQ(Centre(), 2);
+    EXPECT_EQ(controller->mosaics[2]->Round, 1);
+    EXPECT_FALSE(pieces->IsCompleted());
+    EXPECT_GT(slice->MaxValue(), 0);
 }
 
 TEST_F(MosaicControllerTest, ClicksDuringASlideQueueAndFollowFasterWithoutTheCamera) {

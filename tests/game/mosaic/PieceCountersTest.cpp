@@ -119,8 +119,9 @@ TEST_F(PieceCountersTest, HandingOverTheEarnedPiecesEmptiesTheCounterButNotThePi
     EXPECT_FALSE(BadgeShown());
 }
 
-TEST_F(PieceCountersTest, WithoutAPictureTheSliceCounterStaysHiddenAndIgnoresPoints) {
-    Start({Picture(grid3x3, 9, 9)});
+TEST_F(PieceCountersTest, WithoutAPriceTheSliceCounterStaysHiddenAndIgnoresPoints) {
+    Start({Picture(grid3x3, 9, 0)});
+    slice->InitializeCounter(0);
     Merge(40);
     Run(0.5);
     EXPECT_EQ(slice->Counter(), 0);
