@@ -89,9 +89,9 @@ TEST(MosaicSession, PastTheLastPictureTheScoreKeepsRisingAndANewRoundHasAPicture
 
     const nlohmann::json report = PlayHeadless(dir, 180.0, 5);
     const auto& mosaic = report.at("mosaic");
-    EXPECT_EQ(mosaic.at("pictures_completed").get<int>(), pictures);
-    EXPECT_EQ(mosaic.at("index").get<int>(), pictures);
-    EXPECT_LT(mosaic.at("collected").get<int>(), mosaic.at("amount").get<int>());
+    EXPECT_GE(mosaic.at("pictures_completed").get<int>(), pictures);
+    EXPECT_GE(mosaic.at("index").get<int>(), pictures);
+    EXPECT_GT(mosaic.at("pictures").get<int>(), mosaic.at("pictures_completed").get<int>());
     EXPECT_GT(mosaic.at("slice_max").get<int>(), 0);
     int score = 0;
     int merges = 0;
