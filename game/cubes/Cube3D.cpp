@@ -44,7 +44,6 @@ constexpr float kMergeGrowScale = 1.2f;
 constexpr float kMergeFlashShare = 0.55f;
 constexpr float kMergeFlashRise = 0.3f;   // of durationMerge
 constexpr float kMergeFlashFall = 0.45f;  // of durationMerge
-const engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
 
 }  // namespace
 
@@ -161,7 +160,7 @@ engine::Routine Cube3D::FinishShot(float delay) {
 }
 
 void Cube3D::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("BarrierTrigger")) transform().SetPosition(kBarrierReturnPoint);
+    if (other.gameObject().CompareTag("BarrierTrigger")) transform().SetPosition(BoardLayout::kBarrierReturnPoint);
 }
 
 void Cube3D::OnCollisionEnter(const engine::Collision& collision) {

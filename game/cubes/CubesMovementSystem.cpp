@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kPointerRayLength = 100.0f;
 constexpr int kPointerRayLayerMask = 1 << BoardLayout::kPointerPlaneLayer;
-constexpr float kAlternativeDownForce = 1000.0f;
 
 float ClampTo(float value, engine::Vector2 range) { return std::clamp(value, range.x, range.y); }
 
@@ -87,7 +86,7 @@ void CubesMovementSystem::Steer(Cube3D& cube, engine::Vector3 point) const {
     const float speed = Data::GameSettings->speedMove;
     const engine::Vector3 direction = engine::Normalized(point - cube.transform().position());
     cube.rb->SetVelocity({direction.x * speed, 0.0f, direction.z * speed});
-    cube.rb->AddForce({0.0f, -kAlternativeDownForce, 0.0f}, engine::ForceMode::Force);
+    cube.rb->AddForce({0.0f, -Data::GameSettings->alternativeDownForce, 0.0f}, engine::ForceMode::Force);
 }
 
 }  // namespace Korvane

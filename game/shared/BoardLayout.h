@@ -26,6 +26,10 @@ inline constexpr int kOverUiLayer = 6;
 inline constexpr float kSpawnZ = 10.4f;
 inline constexpr float kSpawnY = 1.7f;
 
+// Where a cube that flew into a barrier above the walls is put back: over the middle of the board,
+// towards the door.
+inline constexpr engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
+
 // A cube beyond these bounds has fallen off the board or been thrown over a side.
 inline constexpr float kWatchHalfWidth = 4.5f;
 inline constexpr float kWatchNearZ = -1.0f;

@@ -121,6 +121,7 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "maxVelocityY", settings.maxVelocityY);
     Read(json, "alternativePhysics", settings.alternativePhysics);
     Read(json, "speedMove", settings.speedMove);
+    Read(json, "alternativeDownForce", settings.alternativeDownForce);
     Read(json, "movingPosY", settings.movingPosY);
     Read(json, "catchedMoveYSpeed", settings.catchedMoveYSpeed);
     Read(json, "catchedMoveXZSpeed", settings.catchedMoveXZSpeed);

@@ -50,6 +50,8 @@ public:
     // The carry a run starts with; the debug buttons may change it for the session.
     bool alternativePhysics = false;
     float speedMove = 14.0f;
+    // The force pressing a cube carried the alternative way onto the board.
+    float alternativeDownForce = 1000.0f;
     float movingPosY = 3.5f;
     float catchedMoveYSpeed = 2.0f;
     float catchedMoveXZSpeed = 12.0f;
