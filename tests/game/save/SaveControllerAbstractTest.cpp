@@ -52,7 +52,7 @@ TEST_F(SaveControllerAbstractTest, ACrashWhileSavingKeepsTheOldSaveWhole) {
         if (call == "rename record") throw std::runtime_error("power cut");
     });
 
-    EXPECT_THROW(saver.Save(Board(9000, 12), kFile), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(saver.Save(Board(9000, 12), kFile)), std::runtime_error);
 
     engine::SetCommitStepHook({});
     engine::RecoverCommit(folder.path());
