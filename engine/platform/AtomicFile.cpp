@@ -29,7 +29,7 @@ constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 constexpr std::size_t kMaxCommittedBytes = 16 * 1024 * 1024;
 
 std::string Failure(std::string_view what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+    return std::string(what) + " " + Printable(path.string()) + ": " + std::strerror(errno);
 }
 
 // Numbers the steps of one commit for the test hook.
@@ -128,7 +128,7 @@ std::optional<std::string> CheckTarget(const std::filesystem::path& target) {
     if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? std::nullopt : std::optional(Failure("cannot examine", target));
     if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return std::nullopt;
     errno = EISDIR;
-    return "cannot replace " + target.string() + ": it is not a file";
+    return "cannot replace " + Printable(target.string()) + ": it is not a file";
 }
 
 struct Record {
@@ -291,7 +291,7 @@ void Recover(const std::filesystem::path& folder) {
         }
     }
     if (auto error = Apply(folder, *record, step)) {
-        Log::Error("cannot finish the interrupted save" + where + ": " + Printable(*error));
+        Log::Error("cannot finish the interrupted save" + where + ": " + *error);
         return;  // the record stays for the next try; its pending files with it
     }
     ::unlink(recordPath.c_str());
