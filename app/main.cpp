@@ -148,14 +148,7 @@ int Run(int argc, char** argv) {
     std::string record, replay;
     cli.add_option("--record", record, "record the session to FILE, to be played again with --replay")->type_name("FILE");
     cli.add_option("--replay", replay, "play a recorded session again, in a window or --headless")
-        ->type_name("FILE")
-        ->excludes("--record")
-        ->excludes("--seed")
-        ->excludes("--bot")
-        ->excludes("--bot-pace")
-        ->excludes("--seconds")
-        ->excludes("--screenshot")
-        ->excludes("--debug");
+        ->type_name("FILE");
     cli.set_version_flag("--version", std::string("mosaic-cubes ") + MOSAIC_VERSION);
 
     std::string saveFile;
@@ -178,6 +171,12 @@ int Run(int argc, char** argv) {
         return UsageError(message);
     }
 
+    // A replay brings its own seed, pace, length and pictures; the help stays free of these rules.
+    if (cli.count("--replay") > 0) {
+        for (const char* other : {"--record", "--seed", "--bot", "--bot-pace", "--seconds", "--screenshot", "--debug"}) {
+            if (cli.count(other) > 0) return UsageError(std::string("--replay excludes ") + other);
+        }
+    }
     // An empty folder name would quietly fall back to the home folder.
     if (cli.count("--data-dir") > 0 && dataDir.empty()) return UsageError("--data-dir: needs a folder name");
     if (!dataDir.empty()) options.dataDir = dataDir;
