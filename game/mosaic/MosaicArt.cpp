@@ -20,6 +20,11 @@ constexpr std::array kPictures{
     Picture{"Sailboat", PaintSailboat},      Picture{"Night Owl", PaintOwl},
     Picture{"Cottage", PaintCottage},        Picture{"Tropical Fish", PaintFish},
     Picture{"Strawberry Cake", PaintCake},   Picture{"Snowy Village", PaintSnowyVillage},
+    Picture{"Cherry Blossom", PaintCherryBlossom}, Picture{"Penguins", PaintPenguins},
+    Picture{"Desert Oasis", PaintDesertOasis}, Picture{"Space Rocket", PaintRocket},
+    Picture{"Autumn Hedgehog", PaintHedgehog}, Picture{"Tulip Windmill", PaintTulipWindmill},
+    Picture{"Jungle Parrot", PaintParrot},   Picture{"City Lights", PaintCityLights},
+    Picture{"Bumblebee", PaintBumblebee},    Picture{"Fairy Castle", PaintFairyCastle},
 };
 
 const Picture& At(int index) { return kPictures.at(static_cast<std::size_t>(index)); }

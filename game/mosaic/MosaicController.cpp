@@ -102,6 +102,11 @@ void MosaicController::SetInitialState() {
     }
     ResetMosaic(prevMosaic);
     ResetMosaic(nextMosaic);
+    ShowArrows();
+}
+
+void MosaicController::ShowArrows() {
+    if (uiButtonBack) uiButtonBack->SetActive(indexMosaic > 0);
 }
 
 void MosaicController::ResetMosaic(engine::Ref<Mosaic>& mosaic) {
@@ -183,6 +188,7 @@ void MosaicController::StartSlide(MosaicLocation& toCenter, MosaicLocation& asid
         Controllers::CameraMosaic->StartMovingUp(duration, curveCameraMovementUp, nullptr);
     }
     isMovingLocation = true;
+    ShowArrows();
 }
 
 void MosaicController::OnScrollForwardComplete() {

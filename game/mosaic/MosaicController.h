@@ -13,6 +13,7 @@
 
 namespace engine {
 class Image;
+class GameObject;
 class Label;
 class Prefab;
 class Transform;
@@ -43,6 +44,8 @@ public:
     engine::Ref<Pellimor::ButtonBase> uiButtonExitMain;
     engine::Ref<engine::Image> uiIconButton;
     engine::Ref<engine::Label> uiTextIndicator;
+    // The arrow back: hidden on the first picture, where it would lead nowhere.
+    engine::Ref<engine::GameObject> uiButtonBack;
     std::array<engine::Ref<engine::Transform>, 3> locationRoots;
     std::array<engine::Ref<MosaicLocation>, 3> mosaicLocations;
     float durationLocationMovement = 0.95f;
@@ -102,6 +105,7 @@ private:
     void HideButtonExitMain();
     void ShowuiButtonExitMain();
     void ShowCounter();
+    void ShowArrows();
     engine::Vector3 RootPosition(TypeRoot root) const;
     void DropRewardCubes();
     void ExtendSeries();

@@ -39,7 +39,7 @@ using engine::Vector3;
 constexpr Vector3 kCentre{kMosaicLocationX, 0.6f, 0.0f};
 constexpr float kSlotSpacing = 9.0f;
 constexpr float kCameraHalfHeight = 7.4f;  // an 8.3-unit-wide view on a 9:16 screen: room for the arrows
-constexpr int kPictureCount = 10;
+constexpr int kPictureCount = 20;
 constexpr int kCurtainSortingOrder = 100;
 
 const engine::Color kPanelBlue = engine::ColorFromHex(0x2E3F73);
@@ -131,6 +131,7 @@ GameObject& BuildMenu(engine::Scene& scene, engine::Transform& parent, MosaicCon
     auto& back = RoundButton(scene, menu.transform(), "ButtonBack", left, {24.0f, 0.0f}, MosaicIcons::kChevron, &backIcon);
     backIcon->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     back.onClick.Add(&controller, [&controller] { controller.ScrollBack(false); });
+    controller.uiButtonBack = back.gameObject();
     auto& forward = RoundButton(scene, menu.transform(), "ButtonForward", right, {-24.0f, 0.0f}, MosaicIcons::kChevron);
     forward.onClick.Add(&controller, [&controller] { controller.ScrollForward(false); });
 

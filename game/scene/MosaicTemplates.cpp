@@ -30,7 +30,7 @@ constexpr float kFrameMargin = 0.35f;
 constexpr struct Grid {
     int columns;
     int rows;
-} kGrids[] = {{3, 3}, {4, 3}, {4, 4}, {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 6}, {7, 7}, {8, 7}};
+} kGrids[] = {{3, 3}, {4, 3}, {4, 4}, {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 6}, {7, 7}, {8, 7}, {8, 8}, {9, 8}, {9, 9}, {10, 9}, {10, 10}};
 
 std::shared_ptr<engine::Material> Lit(const char* name, engine::Color color, float specular = 0.25f) {
     auto material = std::make_shared<engine::Material>(name, color);
