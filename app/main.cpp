@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mosaic-cubes [--headless] [--seconds SECONDS] [--bot] [--bot-pace fast|person] [--seed N]\n"
-    "                    [--data-dir DIR] [--report FILE|-] [--screenshot FILE] [--window WxH] [--debug]\n"
-    "                    [--record FILE]\n"
+    "                    [--data-dir DIR] [--report FILE|-] [--screenshot FILE] [--window WxH] [--virtual-clock]\n"
+    "                    [--debug] [--record FILE]\n"
     "       mosaic-cubes --replay FILE [--headless] [--data-dir DIR] [--report FILE|-]\n"
     "       mosaic-cubes save dump FILE | save check FILE\n"
     "       mosaic-cubes --help | --version\n";
@@ -111,8 +112,8 @@ int Play(const engine::RunOptions& options) {
     Korvane::SaveController::CheckBoardFilesOnRecovery();
     if (const int code = engine::PrepareRun(options); code != 0) return code;
     engine::InstallQuitSignals();
-    Korvane::MosaicCubesGame game;
-    return options.headless ? engine::RunHeadless(game, options) : engine::RunWindow(game, options);
+    auto game = std::make_unique<Korvane::MosaicCubesGame>();
+    return options.headless ? engine::RunHeadless(*game, options) : engine::RunWindow(std::move(game), options);
 }
 
 int Run(int argc, char** argv) {
@@ -145,6 +146,8 @@ int Run(int argc, char** argv) {
         ->check(CLI::Validator(CheckWindowSize, ""))
         ->type_name("WxH");
     cli.add_flag("--debug", options.debug, "show the debug panel");
+    cli.add_flag("--virtual-clock", options.virtualClock,
+                 "play in the window on the virtual clock: for a seed, the same run as --headless");
     std::string record, replay;
     cli.add_option("--record", record, "record the session to FILE, to be played again with --replay")->type_name("FILE");
     cli.add_option("--replay", replay, "play a recorded session again, in a window or --headless")
@@ -173,7 +176,8 @@ int Run(int argc, char** argv) {
 
     // A replay brings its own seed, pace, length and pictures; the help stays free of these rules.
     if (cli.count("--replay") > 0) {
-        for (const char* other : {"--record", "--seed", "--bot", "--bot-pace", "--seconds", "--screenshot", "--debug"}) {
+        for (const char* other : {"--record", "--seed", "--bot", "--bot-pace", "--seconds", "--screenshot", "--debug",
+                                  "--virtual-clock"}) {
             if (cli.count(other) > 0) return UsageError(std::string("--replay excludes ") + other);
         }
     }

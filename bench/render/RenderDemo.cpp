@@ -2,6 +2,7 @@
 //   xvfb-run -s "-screen 0 1080x1920x24" build/render-demo --cubes 60 --seconds 3 --screenshot demo.png
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -251,6 +252,5 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetEnabled(true);
     engine::InstallQuitSignals();
-    RenderDemo demo(cubes);
-    return engine::RunWindow(demo, options);
+    return engine::RunWindow(std::make_unique<RenderDemo>(cubes), options);
 }

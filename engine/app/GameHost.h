@@ -30,6 +30,7 @@ struct RunOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     double frameSeconds = 1.0 / 60.0;  // the virtual clock's frame
+    bool virtualClock = false;         // the window too plays on the virtual clock
     std::filesystem::path resourcesRoot;  // where the data assets are
     std::string gameVersion;  // named in recordings, which play back only on the same build
     std::shared_ptr<SessionRecorder> record;  // --record: opened before the run

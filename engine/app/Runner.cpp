@@ -156,8 +156,7 @@ void FrameLoop::SavePrefs() {
     Application::ReportSaveFailed();
 }
 
-bool FrameLoop::WriteReport(double wallSeconds) {
-    if (!options_.report) return true;
+nlohmann::json FrameLoop::Report(double wallSeconds) {
     nlohmann::json report = {
         {"frames", frames_},
         {"game_seconds", gameSeconds_},
@@ -166,8 +165,13 @@ bool FrameLoop::WriteReport(double wallSeconds) {
         {"resources", Printable(options_.resourcesRoot.string(), 4096)},  // which data assets the run read
     };
     host_.AddToReport(*scene_, report);
+    return report;
+}
+
+bool FrameLoop::WriteReport(double wallSeconds) {
+    if (!options_.report) return true;
     // A byte that is not UTF-8 anywhere in it must never cost the report.
-    const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text = Report(wallSeconds).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const auto error = options_.report->Write(text)) {
         std::fprintf(stderr, "mosaic-cubes: %s\n", error->c_str());
         return false;

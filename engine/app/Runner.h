@@ -39,6 +39,8 @@ public:
     bool Quit();
     // Writes the report (if asked for); returns false when it could not be written.
     bool WriteReport(double wallSeconds);
+    // The report as it stands now.
+    nlohmann::json Report(double wallSeconds);
 
 private:
     // A replay's input for the frame about to run.
