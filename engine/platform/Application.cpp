@@ -2,24 +2,32 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <unistd.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+
+#include <thread>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/DataFile.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -104,7 +112,16 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
                       [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
 }
 
-bool SpawnOpener(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+// The browser opens it in a new tab that cannot reach back to the game's page.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); });
+
+bool OpenWithDesktop(const std::string& url) {
+    OpenInNewTab(url.c_str());
+    return true;
+}
+#else
+bool OpenWithDesktop(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -117,6 +134,7 @@ bool SpawnOpener(const std::string& url) {
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -172,7 +190,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Info("OpenURL " + std::string(url) + " (headless: not opened)");
         return true;
     }
-    return SpawnOpener(std::string(url));
+    return OpenWithDesktop(std::string(url));
 }
 
 bool Application::isHeadless() { return headless; }

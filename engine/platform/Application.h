@@ -34,8 +34,8 @@ public:
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
 
-    // Opens an http or https URL with the desktop's opener, without a shell. Anything else is
-    // refused (false). Headless runs accept a valid URL but open nothing.
+    // Opens an http or https URL with the desktop's opener, without a shell (on the web page: in a
+    // new tab). Anything else is refused (false). Headless runs accept a valid URL but open nothing.
     static bool OpenURL(std::string_view url);
     static bool IsOpenableURL(std::string_view url);
 

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/DataFile.h"
+#include "engine/platform/Storage.h"
 
 namespace engine {
 namespace {
@@ -308,13 +309,7 @@ std::string NewGeneration() {
            std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-}  // namespace
-
-std::optional<std::string> CommitFiles(const std::vector<FileChange>& allChanges) {
-    // A file that could not be read or moved aside keeps the player's bytes for the next start.
-    std::vector<FileChange> changes;
-    std::ranges::copy_if(allChanges, std::back_inserter(changes), [](const FileChange& change) { return !IsKeptUntouched(change.path); });
-    if (changes.empty()) return std::nullopt;
+std::optional<std::string> CommitInFolder(const std::vector<FileChange>& changes) {
     const auto folder = FolderOf(changes.front().path);
     for (const auto& change : changes) {
         if (FolderOf(change.path) != folder) return "cannot commit files of two folders together";
@@ -354,6 +349,19 @@ std::optional<std::string> CommitFiles(const std::vector<FileChange>& allChanges
     return SyncFolder(folder, step);
 }
 
+}  // namespace
+
+std::optional<std::string> CommitFiles(const std::vector<FileChange>& allChanges) {
+    // A file that could not be read or moved aside keeps the player's bytes for the next start.
+    std::vector<FileChange> changes;
+    std::ranges::copy_if(allChanges, std::back_inserter(changes), [](const FileChange& change) { return !IsKeptUntouched(change.path); });
+    if (changes.empty()) return std::nullopt;
+    auto error = CommitInFolder(changes);
+    // Whatever reached the folder, the commit or its clean-up, is kept wherever the platform keeps it.
+    PersistStorage();
+    return error;
+}
+
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     return CommitFiles({{path, std::string(contents)}});
 }
@@ -365,6 +373,8 @@ void RecoverCommit(const std::filesystem::path& folder) {
         Log::Error("cannot look at the last save in " + Printable(folder.string()) + " (" + Printable(error.what()) +
                    "); starting from the files as they are");
     }
+    // Whatever recovery finished or undid is kept wherever the platform keeps the folder.
+    PersistStorage();
 }
 
 void SetCommittedFileCheck(std::string name, std::function<bool(std::string_view bytes)> check) {

@@ -1,6 +1,6 @@
 #pragma once
 // GL-side only: included by the renderer's own sources, never by the scene or the game.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // GL-side only: the GPU copies of meshes and textures, made when first drawn.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <cstdint>
 #include <unordered_map>
