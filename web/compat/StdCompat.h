@@ -58,6 +58,18 @@ auto count_if(Range&& range, Predicate predicate, Projection projection = {}) {
     return std::count_if(std::begin(range), std::end(range),
                          [&](auto&& item) { return std::invoke(predicate, compat::Project(projection, item)); });
 }
+template <class In, class Out>
+struct in_out_result {
+    In in;
+    Out out;
+};
+template <class Range, class Output, class Predicate, class Projection = std::identity>
+auto copy_if(Range&& range, Output output, Predicate predicate, Projection projection = {}) {
+    auto last = std::end(range);
+    auto out = std::copy_if(std::begin(range), last, output,
+                            [&](auto&& item) { return std::invoke(predicate, compat::Project(projection, item)); });
+    return in_out_result<decltype(last), decltype(out)>{last, out};
+}
 template <class Range, class Compare = std::less<>, class Projection = std::identity>
 void sort(Range&& range, Compare compare = {}, Projection projection = {}) {
     std::sort(std::begin(range), std::end(range), [&](auto&& a, auto&& b) {
