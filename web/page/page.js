@@ -73,6 +73,8 @@
       return { x: box.left + point[0] / scale, y: box.top + (canvas.height - point[1]) / scale };
     },
     storageKept: function () { return Module.mosaicStorageKept === true; },
+    // How many copies to IndexedDB have finished, and whether one is under way.
     persisted: function () { return Module.mosaicPersisted || 0; },
+    persisting: function () { return Module.mosaicPersisting === true; },
   };
 })();

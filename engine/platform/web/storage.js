@@ -29,6 +29,7 @@ Module.mosaicPersist = (function () {
       return;
     }
     busy = false;
+    Module.mosaicPersisting = false;
     Module.mosaicPersisted = (Module.mosaicPersisted || 0) + 1;
   }
   return function persist() {
@@ -38,6 +39,7 @@ Module.mosaicPersist = (function () {
       return;
     }
     busy = true;
+    Module.mosaicPersisting = true;
     FS.syncfs(false, done);
   };
 })();
