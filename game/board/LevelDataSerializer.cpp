@@ -33,8 +33,8 @@ CubeData Describe(int number, engine::Vector3 position, engine::Quaternion rotat
 }
 
 // A held cube comes back as if let go where it is; a merging one where its merge began, at rest,
-// so the pair touches again and merges (and is credited) once on the restored board; any other
-// cube, in flight or not, as it is.
+// so the pair, side by side, merges (and is credited) once the player first moves a cube on the
+// restored board; any other cube, in flight or not, as it is.
 CubeData Describe(const Cube3D& cube) {
     const engine::Vector3 still(0.0f);
     switch (cube.state) {

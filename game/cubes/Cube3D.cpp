@@ -171,7 +171,12 @@ void Cube3D::OnCollisionEnter(const engine::Collision& collision) {
     const bool partnerCanMerge = partner && (partner->state == TypeState::Shot || partner->state == TypeState::Idle ||
                                              partner->state == TypeState::Catched);
     if (partnerCanMerge && partner->number == number) {
-        MergeWith(*partner);
+        CubesMovementSystem* movement = Controllers::CubesMovementSystem.get();
+        if (movement && movement->mergeHold.holding() && !IsPlayers() && !partner->IsPlayers()) {
+            movement->mergeHold.Note(*this, *partner);
+        } else {
+            MergeWith(*partner);
+        }
         return;
     }
     Controllers::Audio->PlayCubeHit(Pellimor::SoundNames::cube_hit);

@@ -72,6 +72,8 @@ public:
     void MovePosition(engine::Vector3 destination);
     // Picks the cube up, unless it is still coming in or merging; says whether it is now held.
     bool Catch();
+    // Both cubes turn Merger at once and become one after durationMerge.
+    void MergeWith(Cube3D& partner);
     // Lets the held cube fall, pushed down by `downForce`.
     void Release(float downForce);
     // Freezes or unfreezes the body, keeping its velocities.
@@ -89,7 +91,6 @@ private:
     engine::Routine CubeScale(float size, float duration);
     engine::Routine WatchBoard();
     engine::Routine FinishShot(float delay);
-    void MergeWith(Cube3D& partner);
     bool OnBoard(engine::Vector3 position) const;
     void KillTweens();
     void RaiseCatch();

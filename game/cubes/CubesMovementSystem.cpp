@@ -45,6 +45,7 @@ void CubesMovementSystem::ReleaseItem(Cube3D* cube) {
     if (!catchedCube || catchedCube.get() != cube) return;
     cube->Release(downForce);
     catchedCube.reset();
+    mergeHold.Lift();
 }
 
 void CubesMovementSystem::ResetCatch() { catchedCube.reset(); }

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/cubes/MergeHold.h"
 
 namespace Korvane {
 
@@ -14,6 +15,8 @@ public:
     // The downward impulse a cube gets when it is let go.
     float downForce = 5.0f;
     engine::Ref<Cube3D> catchedCube;
+    // Lifted when the player lets the first cube go.
+    MergeHold mergeHold;
 
     void CatchItem(Cube3D* cube);
     void ReleaseItem(Cube3D* cube);

@@ -10,6 +10,7 @@
 #include "game/board/Level.h"
 #include "game/board/QueueEmissionCubes.h"
 #include "game/board/SaveController.h"
+#include "game/cubes/CubesMovementSystem.h"
 #include "game/economy/Inventory.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -72,6 +73,8 @@ void GameController::Initiation(bool restoreSavedBoard) {
         CreateLevel(baseLevelTemplate);
         Tutorial::instance->SetIsTutorial(false);
         save.LoadLevel();
+        // Neither the restored cubes nor the refills fired in among them merge before the player's first move.
+        if (Controllers::CubesMovementSystem) Controllers::CubesMovementSystem->mergeHold.Begin();
     } else {
         CreateLevel(tutorialLevelTemplate);
         Tutorial::instance->SetIsTutorial(true);
