@@ -73,6 +73,10 @@ void GameController::Initiation(bool restoreSavedBoard) {
         CreateLevel(baseLevelTemplate);
         Tutorial::instance->SetIsTutorial(false);
         save.LoadLevel();
+        const UserSettings& settings = Data::UserSettings;
+        if (settings.TutorialStep != UserSettings::kNoTutorialStep) {
+            Tutorial::instance->Resume(settings.TutorialStep, settings.TutorialMessages);
+        }
         // Neither the restored cubes nor the refills fired in among them merge before the player's first move.
         if (Controllers::CubesMovementSystem) Controllers::CubesMovementSystem->mergeHold.Begin();
     } else {
@@ -169,6 +173,10 @@ void GameController::SaveProgress() {
 
     engine::Log::Info("Saving game");
     if (Controllers::MosaicController) Controllers::MosaicController->KeepDroppedRewardCubes();
+    const Tutorial* tutorial = Tutorial::instance.get();
+    const bool midTutorial = tutorial && tutorial->IsTutorial();
+    Data::UserSettings.TutorialStep = midTutorial ? tutorial->currentStep : UserSettings::kNoTutorialStep;
+    Data::UserSettings.TutorialMessages = midTutorial ? tutorial->currentMessages : 0;
     Data::UserSettings.Save();
     Data::Inventory->Save();
     Data::QueueEmissionCubes->Save();

@@ -15,6 +15,8 @@ struct Constants {
     static constexpr const char* KeySounds = "Sounds";
     static constexpr const char* KeyVibra = "Vibra";
     static constexpr const char* KeyTutorial = "Tutorial";
+    static constexpr const char* KeyTutorialStep = "TutorialStep";
+    static constexpr const char* KeyTutorialMessages = "TutorialMessages";
     static constexpr const char* KeyUseCustomQueue = "UseCustomQueue";
     static constexpr const char* KeyRateUsWasMade = "RateUsWasMade";
     static constexpr const char* KeyReduceMotion = "ReduceMotion";

@@ -21,6 +21,8 @@ void UserSettings::Load() {
     IsReduceMotion = GetFlag(Constants::KeyReduceMotion, false);
     IsTierMarks = GetFlag(Constants::KeyTierMarks, false);
     IsTutorial = GetFlag(Constants::KeyTutorial, true);
+    TutorialStep = engine::Prefs::GetInt(Constants::KeyTutorialStep, kNoTutorialStep);
+    TutorialMessages = engine::Prefs::GetInt(Constants::KeyTutorialMessages, 0);
     UseCustomQueue = GetFlag(Constants::KeyUseCustomQueue, true);
     IsRateUsWasMade = GetFlag(Constants::KeyRateUsWasMade, false);
 }
@@ -32,16 +34,21 @@ void UserSettings::Save() const {
     SetFlag(Constants::KeyReduceMotion, IsReduceMotion);
     SetFlag(Constants::KeyTierMarks, IsTierMarks);
     SetFlag(Constants::KeyTutorial, IsTutorial);
+    engine::Prefs::SetInt(Constants::KeyTutorialStep, TutorialStep);
+    engine::Prefs::SetInt(Constants::KeyTutorialMessages, TutorialMessages);
     SetFlag(Constants::KeyUseCustomQueue, UseCustomQueue);
     SetFlag(Constants::KeyRateUsWasMade, IsRateUsWasMade);
 }
 
 void UserSettings::ResetData() {
     for (const char* key : {Constants::KeyMusic, Constants::KeySounds, Constants::KeyVibra, Constants::KeyReduceMotion,
-                            Constants::KeyTierMarks, Constants::KeyTutorial, Constants::KeyRateUsWasMade}) {
+                            Constants::KeyTierMarks, Constants::KeyTutorial, Constants::KeyTutorialStep,
+                            Constants::KeyTutorialMessages, Constants::KeyRateUsWasMade}) {
         if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
     }
     IsTutorial = true;
+    TutorialStep = kNoTutorialStep;
+    TutorialMessages = 0;
     UseCustomQueue = true;
     engine::Log::Info("GameSettings reset complete");
 }

@@ -3,7 +3,7 @@
 namespace Korvane {
 
 // The player's own settings, kept in the preferences store: the switches of the settings panel,
-// the tutorial flag, the queue switch and the rate-us flag.
+// the tutorial flag and where a tutorial closed midway stopped, the queue switch and the rate-us flag.
 struct UserSettings {
     bool IsMusic = true;
     bool IsSounds = true;
@@ -13,6 +13,11 @@ struct UserSettings {
     bool IsReduceMotion = false;
     bool IsTierMarks = false;
     bool IsTutorial = true;
+    static constexpr int kNoTutorialStep = -2;
+    // The step and the panels shown of a tutorial still going on at the last save; none otherwise
+    // (and in files from before they were kept).
+    int TutorialStep = kNoTutorialStep;
+    int TutorialMessages = 0;
     bool UseCustomQueue = true;
     bool IsRateUsWasMade = false;
 

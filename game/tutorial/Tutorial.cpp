@@ -1,5 +1,7 @@
 #include "game/tutorial/Tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/board/Level.h"
@@ -17,6 +19,16 @@ void Tutorial::SetIsTutorial(bool value) {
         Controllers::Level->SetTutorial(*this);
     }
     isTutorial = value;
+}
+
+void Tutorial::Resume(int step, int messagesShown) {
+    if (step >= static_cast<int>(listNumbersStep.size())) return;
+    currentStep = std::max(step, -1);
+    currentMessages = std::clamp(messagesShown, 0, static_cast<int>(messages.size()));
+    currentListNumbers.clear();
+    playerHasMerged = true;
+    isTutorial = true;
+    Controllers::Level->SetTutorial(*this);
 }
 
 void Tutorial::Start() { Controllers::Events->OnMergerCubes.Add(this, &Tutorial::OnMergerCubes); }

@@ -38,6 +38,9 @@ public:
     // Turning it on shows the hand pointer and marks the level as the tutorial's, which its
     // refills then follow.
     void SetIsTutorial(bool value);
+    // Goes on with a tutorial closed midway, on its restored board: that step's cubes are on it
+    // already and the player has long made a merge of their own. A step past the last is none.
+    void Resume(int step, int messagesShown);
 
     void Reset();
     // Starts the next step; moving on from the last one finishes the tutorial.
