@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
 
@@ -51,6 +52,7 @@ void CollapsingCube::Kick() {
 }
 
 void CollapsingCube::Update() {
+    if (engine::Application::isHeadless()) return;  // the pieces are only ever seen
     const float dt = engine::Time::deltaTime();
     const float keptSpeed = Kept(pieceDrag, dt);
     const float keptSpin = Kept(pieceAngularDrag, dt);

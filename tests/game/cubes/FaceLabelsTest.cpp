@@ -42,6 +42,21 @@ TEST_F(FaceLabels, TheTopNumberReadsUprightHoweverTheCubeIsTurned) {
     }
 }
 
+TEST_F(FaceLabels, ARestingCubeTurnedAgainReadsUprightAgain) {
+    Cube3D& cube = MakeCube(8, {0.0f, 0.5f, 5.0f});
+    RunFrames(3);  // settled: the labels are not turned again while nothing changes
+    for (float turn : {90.0f, 180.0f, 0.0f, 270.0f}) {
+        cube.transform().SetRotation(engine::Euler({0.0f, turn, 0.0f}));
+        RunFrames(2);
+        EXPECT_GT(Upright(TopLabel(cube)), 0.6f) << "turned " << turn;
+    }
+    // A label turned by hand while the cube rests is put right again.
+    engine::Transform& top = TopLabel(cube).transform();
+    top.SetLocalRotation(top.localRotation() * engine::Euler({0.0f, 0.0f, 180.0f}));
+    RunFrames(1);
+    EXPECT_GT(Upright(TopLabel(cube)), 0.6f);
+}
+
 TEST_F(FaceLabels, TierShapesShowWhileTheSettingIsOnAndDifferWithinEightTiers) {
     Cube3D& cube = MakeCube(16, {0.0f, 0.5f, 5.0f});
     RunFrames(1);
