@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+    if (Application::isHeadless()) return;  // particles are only ever seen
     const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Step(dt);
     if (playPending_) Play();

@@ -50,9 +50,10 @@ struct Particle {
     Color color{1.0f};       // now
 };
 
-// Bursts of particles, simulated in the scene on game time (headless too, so every run is the
-// same run); the renderer draws them as camera-facing quads. Plays once it is first updated
-// when `playOnAwake` is set.
+// Bursts of particles, simulated in the scene on game time; the renderer draws them as
+// camera-facing quads. Plays once it is first updated when `playOnAwake` is set. Headless runs,
+// where nothing draws them, simulate none: they touch nothing and draw only from the visual
+// random stream.
 class ParticleSystem : public Behaviour {
 public:
     ParticleSettings settings;

@@ -1,5 +1,6 @@
 #include "game/rewind/ShotSnapshot.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -49,13 +50,15 @@ bool RecordWindowOpen() {
 }
 
 // What a merge sets on its way: numbers to the slice counter, coins to the chest, reward cubes.
+bool IsFlying(const engine::GameObject& object) {
+    return object.activeInHierarchy() &&
+           (object.GetComponent<FloatingNumber>() || object.GetComponent<ItemBase>() || object.GetComponent<Cube3DReward>());
+}
+
 template <class Fn>
 void ForEachFlying(const engine::Scene& scene, Fn&& fn) {
     for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        if (object->GetComponent<FloatingNumber>() || object->GetComponent<ItemBase>() || object->GetComponent<Cube3DReward>()) {
-            fn(*object);
-        }
+        if (IsFlying(*object)) fn(*object);
     }
 }
 
@@ -67,14 +70,15 @@ bool BoardAtRest(const engine::Scene& scene, const Cube3D* except, const Pandora
     for (const auto& cube : level->cubes()) {
         if (cube && cube.get() != except && cube->state != Cube3D::TypeState::Idle) return false;
     }
-    bool flying = false;
-    ForEachFlying(scene, [&flying](const engine::GameObject&) { flying = true; });
     const bool boxAtRest = BoxState(boxes) == -1 || BoxState(boxes) == static_cast<int>(PandorasBox::TypeState::Idle);
     const bool onBoard = !Controllers::Location || Controllers::Location->Location() == TypeLocation::Main;
     const bool tutorial = Tutorial::instance && Tutorial::instance->isTutorial;
     const bool chestWaits = Controllers::Chest && Controllers::Chest->itemsCounter > 0;
     const bool sliceFull = Controllers::SliceCounter && Controllers::SliceCounter->IsFull();
-    return !flying && boxAtRest && onBoard && !tutorial && !chestWaits && !sliceFull && !RecordWindowOpen();
+    if (!boxAtRest || !onBoard || tutorial || chestWaits || sliceFull || RecordWindowOpen()) return false;
+    // Last, as it looks at every object in the scene.
+    const auto& objects = scene.objects();
+    return std::none_of(objects.begin(), objects.end(), [](const auto& object) { return IsFlying(*object); });
 }
 
 std::optional<ShotSnapshot> ShotSnapshot::Take(const Cube3D& caught, const PandorasBoxSpawner* boxes) {
