@@ -65,8 +65,10 @@ void RoutineRunner::Resume(State& state, Routine::Handle h) {
 }
 
 void RoutineRunner::AfterUpdate() {
-    const auto snapshot = routines_;  // routines started now wait for the next frame
-    for (const auto& s : snapshot) {
+    // Routines started now wait for the next frame; none leave the list before Prune.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        State* s = routines_[i].get();
         if (!s->root || s->stopped) continue;
         if (!s->owner || !s->owner->gameObject().activeInHierarchy()) {
             Kill(*s);

@@ -33,7 +33,7 @@ void TweenManager::AfterUpdate() {
     // Index loop over a growing list: callbacks may add tweens, which wait for the next frame.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].createdFrame == frame) continue;
-        const auto tween = entries_[i].tween;
+        Tween* tween = entries_[i].tween.get();  // kept alive by its entry until the erase below
         if (tween->killed() || tween->nested()) continue;
         if (!tween->TargetAlive()) {
             tween->Kill();

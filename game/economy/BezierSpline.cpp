@@ -9,7 +9,7 @@ namespace Korvane {
 void BezierSpline::Initialize(int count) {
     const engine::Vector3 origin = transform().position();
     points.assign(static_cast<std::size_t>(count), Point{origin, origin, origin});
-    Measure();
+    measured = false;
 }
 
 void BezierSpline::SetPointPosition(int index, engine::Vector3 position) {
@@ -18,7 +18,7 @@ void BezierSpline::SetPointPosition(int index, engine::Vector3 position) {
     point.position = position;
     point.precedingControl += shift;
     point.followingControl += shift;
-    Measure();
+    measured = false;
 }
 
 void BezierSpline::InsertNewPointAt(int index) {
@@ -27,7 +27,7 @@ void BezierSpline::InsertNewPointAt(int index) {
     const engine::Vector3 next = at < points.size() ? points[at].position : previous;
     const engine::Vector3 middle = (previous + next) * 0.5f;
     points.insert(points.begin() + index, Point{middle, middle, middle});
-    Measure();
+    measured = false;
 }
 
 void BezierSpline::AutoConstructSpline() {
@@ -41,18 +41,22 @@ void BezierSpline::AutoConstructSpline() {
         points[i].precedingControl = points[i].position - tangent * scale / 3.0f;
         points[i].followingControl = points[i].position + tangent * scale / 3.0f;
     }
-    Measure();
+    measured = false;
 }
 
-float BezierSpline::Length() const { return sampleDistances.empty() ? 0.0f : sampleDistances.back(); }
+float BezierSpline::Length() const {
+    const std::vector<float>& distances = SampleDistances();
+    return distances.empty() ? 0.0f : distances.back();
+}
 
 engine::Vector3 BezierSpline::GetPointAtDistance(float distance) const {
     if (points.size() < 2) return points.empty() ? transform().position() : points.front().position;
+    const std::vector<float>& distances = SampleDistances();
     const float clamped = std::clamp(distance, 0.0f, Length());
-    const auto after = std::upper_bound(sampleDistances.begin() + 1, sampleDistances.end() - 1, clamped);
-    const auto sample = static_cast<int>(after - sampleDistances.begin()) - 1;
-    const float from = sampleDistances[static_cast<std::size_t>(sample)];
-    const float to = sampleDistances[static_cast<std::size_t>(sample) + 1];
+    const auto after = std::upper_bound(distances.begin() + 1, distances.end() - 1, clamped);
+    const auto sample = static_cast<int>(after - distances.begin()) - 1;
+    const float from = distances[static_cast<std::size_t>(sample)];
+    const float to = distances[static_cast<std::size_t>(sample) + 1];
     const float within = to > from ? (clamped - from) / (to - from) : 0.0f;
     const float t = (static_cast<float>(sample % kSamples) + within) / kSamples;
     return SegmentPoint(sample / kSamples, t);
@@ -66,9 +70,11 @@ engine::Vector3 BezierSpline::SegmentPoint(int segment, float t) const {
            3.0f * u * t * t * end.precedingControl + t * t * t * end.position;
 }
 
-void BezierSpline::Measure() {
+const std::vector<float>& BezierSpline::SampleDistances() const {
+    if (measured) return sampleDistances;
+    measured = true;
     sampleDistances.clear();
-    if (points.size() < 2) return;
+    if (points.size() < 2) return sampleDistances;
     const int segments = Count() - 1;
     float length = 0.0f;
     engine::Vector3 last = points.front().position;
@@ -81,6 +87,7 @@ void BezierSpline::Measure() {
         sampleDistances.push_back(length);
         last = point;
     }
+    return sampleDistances;
 }
 
 }  // namespace Korvane

@@ -35,11 +35,13 @@ private:
     static constexpr int kSamples = 24;
 
     engine::Vector3 SegmentPoint(int segment, float t) const;
-    // Lengths along the curve at every sample, from 0 to Length().
-    void Measure();
+    // Lengths along the curve at every sample, from 0 to Length(): measured when first asked for
+    // after a change, as a spline is built point by point before it is walked.
+    const std::vector<float>& SampleDistances() const;
 
     std::vector<Point> points;
-    std::vector<float> sampleDistances;
+    mutable std::vector<float> sampleDistances;
+    mutable bool measured = false;
 };
 
 }  // namespace Korvane
