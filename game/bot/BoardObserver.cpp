@@ -64,11 +64,21 @@ void BoardObserver::CountMerge(Cube3D* first, Cube3D* second) {
 
 long long BoardObserver::CoinsEarned() const { return coinsEarned_ ? coinsEarned_() : 0; }
 
-void BoardObserver::WatchRecordWindow() {
+void BoardObserver::WatchRecordWindow(double now) {
     const CubeCollapsedWindow* window = Controllers::CubeCollapsedWindow.get();
     const bool open = window && window->uiCubeCollapsedWindow && window->uiCubeCollapsedWindow->activeSelf();
-    if (open && !recordWindowOpen_) ++recordWindows_;
+    if (open && !recordWindowOpen_) {
+        ++recordWindows_;
+        recordWindowSeconds_.push_back(now);
+    }
     recordWindowOpen_ = open;
+}
+
+// The pace is judged by how long a player waits for each new record, to the second.
+void BoardObserver::WatchRecord(double now) {
+    const int record = Data::Inventory->Statistics.RecordBreakingCube();
+    if (record > lastRecord_ && lastRecord_ >= 0) newRecords_.push_back({{"record", record}, {"second", now}});
+    lastRecord_ = std::max(lastRecord_, record);
 }
 
 // How long the player may be left with nothing to merge: the pair check should end such a spell.
@@ -138,7 +148,8 @@ void BoardObserver::Judge(Tracked& tracked, double now) {
 
 void BoardObserver::Observe(double now) {
     if (!Controllers::Level) return;
-    WatchRecordWindow();
+    WatchRecordWindow(now);
+    WatchRecord(now);
     WatchPairs(now);
     TakeMinute(now);
     for (const auto& ref : Controllers::Level->cubes()) {
@@ -187,6 +198,8 @@ void BoardObserver::AddToReport(nlohmann::json& report) const {
     report["merges_by_player"] = mergesByPlayer_;
     report["merges_by_refill"] = mergesByRefill_;
     report["record_windows"] = recordWindows_;
+    report["record_window_seconds"] = recordWindowSeconds_;
+    report["new_records"] = newRecords_;
     report["coins_earned"] = CoinsEarned();
     report["per_minute"] = perMinute_;
     report["tuning"] = {

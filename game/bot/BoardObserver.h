@@ -42,7 +42,8 @@ private:
     void Judge(Tracked& tracked, double now);
     void CountMerge(Cube3D* first, Cube3D* second);
     long long CoinsEarned() const;
-    void WatchRecordWindow();
+    void WatchRecordWindow(double now);
+    void WatchRecord(double now);
     void TakeMinute(double now);
     void WatchPairs(double now);
 
@@ -62,6 +63,9 @@ private:
     int mergesByRefill_ = 0;
     int recordWindows_ = 0;
     bool recordWindowOpen_ = false;
+    nlohmann::json recordWindowSeconds_ = nlohmann::json::array();  // when each window opened
+    int lastRecord_ = -1;  // none seen yet: the record a restored game starts with is not new
+    nlohmann::json newRecords_ = nlohmann::json::array();  // each new record and its second
     std::function<long long()> coinsEarned_;
     std::function<int()> picturesCompleted_;
     double withoutPairSince_ = -1.0;  // < 0: the board holds an equal pair

@@ -33,6 +33,8 @@ constexpr float kDropDistance = 0.22f; // over the partner closely enough to let
 constexpr float kRestingSpeed = 0.6f;  // a cube a player would see as lying still
 constexpr int kBoxRetryFrames = 90;
 constexpr float kFailedPairSeconds = 20.0f;  // how long a pair whose press missed is left alone
+constexpr float kMissMin = 1.5f;  // a missed drop lands a cube or two off, by the partner or on a neighbour
+constexpr float kMissMax = 2.5f;
 
 constexpr int kVisitIntervalFrames = 60 * 40;  // pieces are worth a trip when a few wait
 constexpr int kMosaicSettleFrames = 60;          // look at the picture a moment before leaving
@@ -298,22 +300,24 @@ void Bot::Choose(engine::Scene& scene, engine::Camera& camera) {
         if (pace_.seesOnlyInView) Uncover(scene, camera);
         return;
     }
+    if (Uniform(0.0f, 1.0f) < pace_.tidyShare && Uncover(scene, camera)) return;
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.score < b.score; });
     const auto choices = std::min<std::size_t>(pairs.size(), static_cast<std::size_t>(pace_.choices));
     const Pair& chosen = pairs[std::min(choices - 1, static_cast<std::size_t>(Uniform(0.0f, static_cast<float>(choices))))];
     ++pairsTried_;
     held_ = chosen.cube;
     partner_ = chosen.partner;
-    // Where a person's drop lands: now and then a few tenths off the middle.
+    // Where a person's drop lands: a few tenths off the middle, now and then beside the partner.
     const float angle = Uniform(0.0f, 6.2831853f);
-    dropError_ = Uniform(0.0f, pace_.releaseError) * Vector3{std::cos(angle), 0.0f, std::sin(angle)};
+    const float off = Uniform(0.0f, 1.0f) < pace_.missShare ? Uniform(kMissMin, kMissMax) : Uniform(0.0f, pace_.releaseError);
+    dropError_ = off * Vector3{std::cos(angle), 0.0f, std::sin(angle)};
     input_.Press(ScreenOf(camera, PressPoint(*chosen.cube)));
     phase_ = Phase::Pressing;
 }
 
 // With no pair in view a person lifts a cube that lies on others, as a pair may hide beneath it,
-// and puts it down on the other side of the board.
-void Bot::Uncover(engine::Scene& scene, engine::Camera& camera) {
+// and puts it down on the other side of the board; now and then a person does so only to make room.
+bool Bot::Uncover(engine::Scene& scene, engine::Camera& camera) {
     Cube3D* lying = nullptr;
     for (const auto& ref : Controllers::Level->cubes()) {
         Cube3D* cube = ref.get();
@@ -321,13 +325,14 @@ void Bot::Uncover(engine::Scene& scene, engine::Camera& camera) {
         if (cube->transform().position().y < 1.2f || (cube->rb && glm::length(cube->rb->velocity()) > kRestingSpeed)) continue;
         if (InView(scene, camera, *cube)) lying = cube;
     }
-    if (!lying) return;
+    if (!lying) return false;
     const Vector3 at = lying->transform().position();
     held_ = lying;
     clearTo_ = Vector3{std::clamp(-at.x, -1.8f, 1.8f), 0.5f, at.z};
     dropError_ = Vector3{0.0f};
     input_.Press(ScreenOf(camera, PressPoint(*lying)));
     phase_ = Phase::Pressing;
+    return true;
 }
 
 void Bot::AfterPress(engine::Camera& camera) {

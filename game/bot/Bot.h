@@ -67,7 +67,8 @@ private:
     bool TapButton(engine::Scene& scene, std::string_view name);
     const engine::RectTransform* ReadyButton(engine::Scene& scene, std::string_view name) const;
     void Choose(engine::Scene& scene, engine::Camera& camera);
-    void Uncover(engine::Scene& scene, engine::Camera& camera);
+    // Lifts a cube lying on others to the other side of the board; false when none lies in view.
+    bool Uncover(engine::Scene& scene, engine::Camera& camera);
     void AfterPress(engine::Camera& camera);
     void Carry(engine::Camera& camera);
     // The screen point that makes the carried cube hover over `target`.

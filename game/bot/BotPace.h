@@ -19,6 +19,8 @@ struct BotPace {
     int carryFrames = 14;   // frames of the drag towards the partner
     int watchFrames = 30;   // frames of watching a drop before the next move
     float releaseError = 0.0f;  // the furthest the drop may land from the partner's middle
+    float missShare = 0.0f;     // share of drops that land beside the partner instead
+    float tidyShare = 0.0f;     // share of moves that only shift a cube to make room
     int choices = 1;            // picks among this many of the best pairs
     bool seesOnlyInView = false;  // a cube hidden behind another is not noticed
     bool visitsOnBadge = false;   // goes to the mosaic as soon as pieces wait

@@ -154,6 +154,15 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
         EXPECT_GE(merges, 20) << "minute " << minute["minute"];
         before = minute["merges"].get<int>();
     }
+    // Each new record with the second it came, so the waits between records can be read exactly.
+    const json& records = person["new_records"];
+    ASSERT_FALSE(records.empty());
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        EXPECT_GT(records[i]["record"].get<int>(), records[i - 1]["record"].get<int>());
+        EXPECT_GT(records[i]["second"].get<double>(), records[i - 1]["second"].get<double>());
+    }
+    EXPECT_EQ(records.back()["record"], person["record"]);
+    EXPECT_EQ(person["record_window_seconds"].size(), person["record_windows"].get<std::size_t>());
     EXPECT_LT(person["bot"]["pairs_tried"].get<int>(), fast["bot"]["pairs_tried"].get<int>() / 2);
     EXPECT_GT(person["merges_by_player"].get<int>(), 0);
 }
