@@ -71,7 +71,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
         AnalyticsController::Instance->ReportCubeCompleted(outcome.newNumber);
         Controllers::Events->OnUpdateRecord.Invoke();
     }
-    if (outcome.opensRecordWindow) Controllers::CubeCollapsedWindow->OnShow(outcome.newNumber);
+    if (outcome.opensRecordWindow) Controllers::CubeCollapsedWindow->ShowOnBoard(outcome.newNumber);
     Controllers::Rewards->TryGetReward(cube1.get());
 
     _board.Remove(cube1.get());

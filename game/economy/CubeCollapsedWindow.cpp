@@ -1,6 +1,8 @@
 #include "game/economy/CubeCollapsedWindow.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -40,19 +42,47 @@ void CubeCollapsedWindow::Awake() {
     skipButton->onClick.Add(this, &CubeCollapsedWindow::OnSkipClick);
 }
 
+void CubeCollapsedWindow::Start() {
+    Controllers::Events->OnSwitchLocation.Add(this, &CubeCollapsedWindow::SwitchLocationHandler);
+}
+
 void CubeCollapsedWindow::OnDestroy() {
+    if (Controllers::Events) Controllers::Events->OnSwitchLocation.Remove(this, &CubeCollapsedWindow::SwitchLocationHandler);
     if (rewardButton) rewardButton->onClick.Remove(this, &CubeCollapsedWindow::OnRewardClick);
     if (skipButton) skipButton->onClick.Remove(this, &CubeCollapsedWindow::OnSkipClick);
     DOKill();
 }
 
 void CubeCollapsedWindow::OnShow(int cubeNumber) {
+    OfferReward(cubeNumber);
+    Open(cubeNumber);
+}
+
+void CubeCollapsedWindow::ShowOnBoard(int cubeNumber) {
+    if (Data::Session.boardInView) {
+        OnShow(cubeNumber);
+        return;
+    }
+    heldCubeNumber = std::max(heldCubeNumber, cubeNumber);
+    OfferReward(heldCubeNumber);
+}
+
+void CubeCollapsedWindow::SwitchLocationHandler(TypeLocation location) {
+    if (location != TypeLocation::Main || heldCubeNumber == 0) return;
+    const int cubeNumber = std::exchange(heldCubeNumber, 0);
+    Open(cubeNumber);
+}
+
+void CubeCollapsedWindow::OfferReward(int cubeNumber) {
+    Data::Session.SetRewardForBigCube(cubeNumber, *Data::GameSettings);
+    Data::Inventory->KeepPendingReward(Data::Session.RewardForBigCube);
+}
+
+void CubeCollapsedWindow::Open(int cubeNumber) {
     engine::Tweens::Fade(*canvasForeground, 0.0f, kForegroundFade);
     canvasForeground->SetBlocksRaycasts(false);
     DOKill();
     GameStateHolder::Current().Pause(true);
-    Data::Session.SetRewardForBigCube(cubeNumber, *Data::GameSettings);
-    Data::Inventory->KeepPendingReward(Data::Session.RewardForBigCube);
     ratingText->SetText(std::to_string(Data::CubePresets->GetRatingByNumber(cubeNumber)) + "%");
     uiCubeCollapsedWindow->SetActive(true);
     Controllers::RewardCreating->SetRecordCube(cubeNumber);

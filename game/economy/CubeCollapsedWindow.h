@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/shared/TypeLocation.h"
 
 namespace engine {
 class Button;
@@ -33,21 +34,30 @@ public:
     bool isClick = true;          // the buttons are locked
 
     void OnShow(int cubeNumber);
+    // Opens the window if the board is in view; else it waits for the board to be back (the
+    // biggest of the records made meanwhile), its coins kept as pending so a quit loses none.
+    void ShowOnBoard(int cubeNumber);
     void OnRewardClick();
     void OnSkipClick();
     void CloseWindow();
     void DOKill();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void OfferReward(int cubeNumber);
+    void Open(int cubeNumber);
+    void SwitchLocationHandler(TypeLocation location);
     // The opening, one step at the end of each tween.
     void OnBackRating();
     void OnBackAppear();
     void OnButtonScale();
     void AfterPause();
     void OnScaleComplete() {}
+
+    int heldCubeNumber = 0;  // a record waiting for the board
 };
 
 }  // namespace Korvane

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/shared/Controllers.h"
+#include "game/shared/Data.h"
 #include "game/shared/EventController.h"
 #include "game/shared/GameStateHolder.h"
 
@@ -34,6 +35,7 @@ void LocationController::TurnOn(bool mosaic) {
 
 void LocationController::SwitchLocation(TypeLocation value) {
     if (isSwitch) return;
+    Data::Session.boardInView = false;
     StopRoutine(routineCurtain);
     const bool mosaic = value == TypeLocation::Mosaic;
     routineCurtain = StartRoutine(Curtain(value, [this, mosaic] {
@@ -56,6 +58,7 @@ engine::Routine LocationController::Curtain(TypeLocation value, std::function<vo
 
     isSwitch = false;
     curtain->SetBlocksRaycasts(false);
+    Data::Session.boardInView = value == TypeLocation::Main;
     Controllers::Events->OnSwitchLocation.Invoke(value);
 }
 

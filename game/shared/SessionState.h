@@ -13,6 +13,9 @@ struct SessionState {
     bool isNewRecord = false;
     // The coins the record window offers.
     int RewardForBigCube = 0;
+    // The board is on screen: not the mosaic, and no curtain running. Windows of the board open
+    // only then.
+    bool boardInView = true;
     // The debug buttons' way of carrying a caught cube for this run; unset, the tuned one holds.
     std::optional<bool> alternativePhysics;
     std::optional<float> catchedMoveYSpeed;

@@ -58,7 +58,7 @@ bool TutorialMessageCues::MayShow(const Tutorial& tutorial) const {
     const int next = tutorial.currentMessages;
     if (next >= panelsCalledFor_ || next >= static_cast<int>(tutorial.messages.size())) return false;
     if (engine::Time::time() < showAt_ || engine::Input::pointerHeld()) return false;
-    if (GameStateHolder::GameState() != TypeGameState::Run) return false;
+    if (GameStateHolder::GameState() != TypeGameState::Run || !Data::Session.boardInView) return false;
     // A pause while cubes are still being fired would freeze the ones in flight in mid-air.
     if (Controllers::Level && Controllers::Level->isAddingCubes()) return false;
     const auto& shown = tutorial.parentMessagesTutorial->children();

@@ -141,8 +141,10 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
     EXPECT_EQ(fast["pace"], "fast");
     EXPECT_FALSE(person["tutorial"].get<bool>());
     EXPECT_GE(person["record_windows"].get<int>(), 1);
-    // The run may end while the bot still reads a window, but never twice, eight seconds apart.
-    EXPECT_TRUE(person["game_state"] == "Run" || later["game_state"] == "Run") << "no window or card is left unanswered";
+    // The run may end while the bot still reads a window, but never twice, eight seconds apart;
+    // the mosaic pauses the board too, with no window open.
+    const auto answered = [](const json& run) { return run["game_state"] == "Run" || run["mosaic"]["location"] == "Mosaic"; };
+    EXPECT_TRUE(answered(person) || answered(later)) << "no window or card is left unanswered";
     const json& minutes = person["per_minute"];
     ASSERT_EQ(minutes.size(), 3u);  // taken as minutes 1, 2 and 3 begin
     int before = 0;
