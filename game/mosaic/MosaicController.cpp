@@ -252,7 +252,7 @@ void MosaicController::OnAddPiecesComplete() {
     engine::Log::Info("currentMosaic.IsCompleted");
     ExtendSeries();
     const bool isLast = indexMosaic >= static_cast<int>(mosaics.size()) - 1;
-    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected(wonRewardCubes, [self = engine::Ref<MosaicController>(this), isLast] {
+    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected(currentMosaic->Data()->Title(), wonRewardCubes, [self = engine::Ref<MosaicController>(this), isLast] {
         if (self && !isLast) self->ScrollForward(false);
     });
 }

@@ -6,13 +6,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
+#include "game/mosaic/Mosaic.h"
 #include "game/mosaic/MosaicController.h"
-#include "game/shared/Data.h"
+#include "game/mosaic/MosaicData.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 
@@ -25,12 +26,16 @@ void ScenarioMosaicIsCollected::Awake() { Controllers::ScenarioMosaicIsCollected
 
 void ScenarioMosaicIsCollected::Update() {
     if (debugPanel && debugPanel->activeInHierarchy() && engine::Input::GetKeyDown(engine::Key::Space)) {
-        MosaicIsCollected(MosaicController::RewardCubesFor(Data::Inventory->Statistics.RecordBreakingCube()), nullptr);
+        const Mosaic* picture = Controllers::MosaicController ? Controllers::MosaicController->CurrentMosaic() : nullptr;
+        MosaicIsCollected(picture ? picture->Data()->Title() : std::string(),
+                          MosaicController::RewardCubesFor(Data::Inventory->Statistics.RecordBreakingCube()), nullptr);
     }
 }
 
-void ScenarioMosaicIsCollected::MosaicIsCollected(std::vector<int> rewardCubes, std::function<void()> callback) {
+void ScenarioMosaicIsCollected::MosaicIsCollected(const std::string& title, std::vector<int> rewardCubes,
+                                                  std::function<void()> callback) {
     ResetWindow();
+    if (pictureName) pictureName->SetText(title);
     StopRoutine(routine);
     routine = StartRoutine(PlayScenario(std::move(rewardCubes), std::move(callback)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -9,15 +10,15 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
-class Image;
+class Label;
 class ParticleSystem;
 class RectTransform;
 }  // namespace engine
 
 namespace Korvane {
 
-// The celebration of a finished picture: confetti, a window with the reward cubes, a tap to
-// go on. Shows only: the controller grants the cubes.
+// The celebration of a finished picture: confetti, the picture left bright between a heading
+// with its name and the reward cubes, a tap to go on. Shows only: the controller grants the cubes.
 class ScenarioMosaicIsCollected : public engine::Behaviour {
 public:
     static constexpr float kBackgroundAlpha = 0.83f;
@@ -26,8 +27,9 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> confetti;
     engine::Ref<engine::CanvasGroup> canvasForeground;
     engine::Ref<engine::GameObject> uiWindow;
-    engine::Ref<engine::Image> background;
+    engine::Ref<engine::CanvasGroup> background;  // the veil around the picture, never over it
     engine::Ref<engine::RectTransform> headPanel;
+    engine::Ref<engine::Label> pictureName;
     engine::Ref<engine::RectTransform> chestPanel;
     engine::Ref<engine::GameObject> uiTextTapToContinue;
     std::vector<engine::Ref<engine::RectTransform>> iconCubeRewards;
@@ -37,8 +39,8 @@ public:
     // The Space key plays the celebration only while this debug panel shows.
     engine::Ref<engine::GameObject> debugPanel;
 
-    // Shows the three `rewardCubes` the picture has won.
-    void MosaicIsCollected(std::vector<int> rewardCubes, std::function<void()> callback);
+    // Celebrates the picture called `title` with the three `rewardCubes` it has won.
+    void MosaicIsCollected(const std::string& title, std::vector<int> rewardCubes, std::function<void()> callback);
     bool IsPlaying() const { return routine.running(); }
 
     void Awake() override;

@@ -1,12 +1,15 @@
 #include "game/scene/CelebrationBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Pixmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +40,17 @@ constexpr int kWindowSortingOrder = 60;
 constexpr float kCubeDistance = 14.0f;
 constexpr float kCubeSize = 0.72f;
 constexpr float kNestSpacing = 250.0f;
+// In interface units from the middle of the screen, where the mosaic camera fits the same
+// 1080x1920 as the interface at every window size: the largest picture in its frame stays within
+// kPictureHalf of the middle, the heading stands above it, the rewards and the prompt below.
+constexpr float kPictureHalf = 450.0f;
+constexpr float kHeadY = kPictureHalf + 240.0f;
+constexpr float kChestY = -(kPictureHalf + 200.0f);
+constexpr float kTapY = -(kPictureHalf + 430.0f);
+constexpr float kVeilDepth = 3000.0f;     // reaches past the edge of any window
+constexpr int kVeilFadePixels = 16;       // of the veil sprite's 256: its soft inner edge
+constexpr std::string_view kVeilUp = "CelebrationVeilUp";      // clear at its bottom edge
+constexpr std::string_view kVeilDown = "CelebrationVeilDown";  // clear at its top edge
 
 const engine::Color kGold = engine::ColorFromHex(0xFFD54A);
 const engine::Color kWhite{1.0f};
@@ -92,6 +106,35 @@ RewardCreating::RewardCube BuildNestCube(engine::Scene& scene, engine::RectTrans
     return {root, cube};
 }
 
+// A dark band whose edge towards the picture fades out; `clearBelow` puts that edge at the bottom.
+void PaintVeil(engine::Pixmap& p, bool clearBelow) {
+    for (int y = 0; y < p.height(); ++y) {
+        const int fromEdge = clearBelow ? y : p.height() - 1 - y;
+        const float alpha = std::min(1.0f, (static_cast<float>(fromEdge) + 0.5f) / kVeilFadePixels);
+        for (int x = 0; x < p.width(); ++x) p.Set(x, y, {1.0f, 1.0f, 1.0f, alpha * alpha});
+    }
+}
+
+// The veil dims the mosaic above and below the picture, never the picture itself; one canvas
+// group fades both bands.
+engine::CanvasGroup& BuildVeil(engine::Scene& scene, GameObject& window) {
+    if (!engine::Sprites::Find(kVeilUp)) {
+        engine::Sprites::Register(std::string(kVeilUp), 4, 256, [](engine::Pixmap& p) { PaintVeil(p, true); });
+        engine::Sprites::Register(std::string(kVeilDown), 4, 256, [](engine::Pixmap& p) { PaintVeil(p, false); });
+    }
+    GameObject& veil = UiKit::Fill(scene, window.transform(), "Background");
+    const engine::Color shade = engine::ColorFromHex(0x0A1030);
+    for (float side : {1.0f, -1.0f}) {
+        const float y = side * (kPictureHalf + kVeilDepth * 0.5f);
+        GameObject& band = UiKit::Node(scene, veil.transform(), side > 0.0f ? "Above" : "Below", {0.5f, 0.5f}, {0.0f, y},
+                                       {2.0f * kVeilDepth, kVeilDepth});
+        UiKit::AddImage(band, Sprite(side > 0.0f ? kVeilUp : kVeilDown), shade);
+    }
+    auto& group = veil.AddComponent<engine::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    return group;
+}
+
 }  // namespace
 
 void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForeground, engine::Camera& overlayCamera,
@@ -107,18 +150,17 @@ void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForegroun
     GameObject& window = UiKit::Fill(scene, canvas.transform(), "MosaicWindow");
     scenario.uiWindow = window;
 
-    GameObject& background = UiKit::Fill(scene, window.transform(), "Background");
-    scenario.background = &UiKit::AddImage(background, Sprite(engine::Sprites::kWhite), engine::ColorFromHex(0x0A1030, 0.0f), true);
+    scenario.background = BuildVeil(scene, window);
 
-    GameObject& head = UiKit::Node(scene, window.transform(), "HeadPanel", {0.5f, 0.72f}, {0.0f, 0.0f}, {900.0f, 420.0f});
-    GameObject& rays = UiKit::Node(scene, head.transform(), "Rays", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 900.0f});
+    GameObject& head = UiKit::Node(scene, window.transform(), "HeadPanel", {0.5f, 0.5f}, {0.0f, kHeadY}, {900.0f, 420.0f});
+    GameObject& rays = UiKit::Node(scene, head.transform(), "Rays", {0.5f, 0.5f}, {0.0f, 40.0f}, {700.0f, 700.0f});
     UiKit::AddImage(rays, Sprite(MosaicIcons::kRays), engine::ColorFromHex(0xFFE27A, 0.5f));
     rays.AddComponent<BasicCore::AppearOfImage>().endValue = 0.5f;
     auto& raysSpin = rays.AddComponent<GameHelpers::RotateObjectAnimation>();
     raysSpin.target = &rays.transform();
     raysSpin.minDuration = 14.0f;
     raysSpin.maxDuration = 16.0f;
-    GameObject& ribbon = UiKit::Node(scene, head.transform(), "Ribbon", {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 190.0f});
+    GameObject& ribbon = UiKit::Node(scene, head.transform(), "Ribbon", {0.5f, 0.5f}, {0.0f, 40.0f}, {880.0f, 190.0f});
     UiKit::AddImage(ribbon, Sprite(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0xFF5E7E));
     GameObject& title = UiKit::Node(scene, ribbon.transform(), "Title", {0.5f, 0.5f}, {0.0f, 6.0f}, {860.0f, 150.0f});
     UiKit::AddLabel(title, "PICTURE COMPLETE!", 66.0f, kWhite);
@@ -126,15 +168,17 @@ void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForegroun
         GameObject& star = UiKit::Node(scene, head.transform(), "Star", {0.5f, 0.5f}, {side * 380.0f, 150.0f}, {120.0f, 120.0f});
         UiKit::AddImage(star, Sprite(engine::Sprites::kStar), kGold);
     }
+    GameObject& name = UiKit::Node(scene, head.transform(), "PictureName", {0.5f, 0.5f}, {0.0f, -125.0f}, {900.0f, 90.0f});
+    scenario.pictureName = &UiKit::AddLabel(name, "", 60.0f, kGold);
     scenario.headPanel = Rect(head);
 
-    GameObject& chest = UiKit::Node(scene, window.transform(), "ChestPanel", {0.5f, 0.42f}, {0.0f, 0.0f}, {860.0f, 420.0f});
+    GameObject& chest = UiKit::Node(scene, window.transform(), "ChestPanel", {0.5f, 0.5f}, {0.0f, kChestY}, {860.0f, 360.0f});
     UiKit::AddImage(chest, Sprite(engine::Sprites::kRoundedPanel), engine::Color{1.0f, 1.0f, 1.0f, 0.14f});
-    GameObject& caption = UiKit::Node(scene, chest.transform(), "Caption", {0.5f, 1.0f}, {0.0f, -20.0f}, {800.0f, 70.0f});
-    UiKit::AddLabel(caption, "YOUR REWARD", 54.0f, kGold);
+    GameObject& caption = UiKit::Node(scene, chest.transform(), "Caption", {0.5f, 1.0f}, {0.0f, -14.0f}, {800.0f, 70.0f});
+    UiKit::AddLabel(caption, "YOUR REWARD", 50.0f, kGold);
     for (int i = 0; i < 3; ++i) {
         const float x = kNestSpacing * static_cast<float>(i - 1);
-        GameObject& nest = UiKit::Node(scene, chest.transform(), "Nest" + std::to_string(i), {0.5f, 0.5f}, {x, -30.0f}, {200.0f, 200.0f});
+        GameObject& nest = UiKit::Node(scene, chest.transform(), "Nest" + std::to_string(i), {0.5f, 0.5f}, {x, -50.0f}, {200.0f, 200.0f});
         UiKit::AddImage(nest, Sprite(engine::Sprites::kCircle), engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
         scenario.targetNestRewards.emplace_back(Rect(nest));
         rewardCreating.rewardCubes[static_cast<std::size_t>(i)] = BuildNestCube(scene, Rect(nest), overlayCamera);
@@ -151,8 +195,8 @@ void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForegroun
         scenario.iconCubeRewards.emplace_back(Rect(icon));
     }
 
-    GameObject& tap = UiKit::Node(scene, window.transform(), "TapToContinue", {0.5f, 0.0f}, {0.0f, 260.0f}, {800.0f, 100.0f});
-    UiKit::AddLabel(tap, "TAP TO CONTINUE", 60.0f, kWhite);
+    GameObject& tap = UiKit::Node(scene, window.transform(), "TapToContinue", {0.5f, 0.5f}, {0.0f, kTapY}, {800.0f, 80.0f});
+    UiKit::AddLabel(tap, "TAP TO CONTINUE", 52.0f, kWhite);
     tap.AddComponent<BasicCore::AppearOfText>().duration = 0.6f;
     auto& tapPulse = tap.AddComponent<GameHelpers::PulseObjectAnimation>();
     tapPulse.sizeEnd = Vector3{0.06f, 0.06f, 0.0f};

@@ -11,8 +11,8 @@ namespace Korvane {
 
 class RewardCreating;
 
-// The celebration of a finished picture: confetti over the mosaic, the window with its header and
-// chest panels, the reward icons and the three reward cubes drawn over the window.
+// The celebration of a finished picture: confetti over the mosaic, the picture left bright in a
+// veil, the heading with its name above it, the reward icons and the three reward cubes below.
 void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForeground, engine::Camera& overlayCamera,
                       RewardCreating& rewardCreating, engine::GameObject& debugPanel);
 

@@ -84,7 +84,7 @@ void BuildScenario(engine::Scene& scene, ScenarioMosaicIsCollected& scenario) {
     scenario.canvasForeground = &foreground.AddComponent<engine::CanvasGroup>();
     GameObject& window = scene.CreateObject("Window");
     scenario.uiWindow = window;
-    scenario.background = &Child(window, "Background").AddComponent<engine::Image>();
+    scenario.background = &Child(window, "Background").AddComponent<engine::CanvasGroup>();
     scenario.headPanel = &Rect(Child(window, "Head"));
     scenario.chestPanel = &Rect(Child(window, "Chest"));
     scenario.uiTextTapToContinue = Child(window, "TapToContinue");

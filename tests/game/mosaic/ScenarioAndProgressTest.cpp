@@ -31,7 +31,7 @@ protected:
 TEST_F(ScenarioTest, ThePromptComesAfterSixSecondsAndAQuarterAndTheEndTwoSecondsAfterTheTap) {
     Start({Picture(grid3x3, 9, 0)});
     bool called = false;
-    scenario->MosaicIsCollected({16, 8, 4}, [&called] { called = true; });
+    scenario->MosaicIsCollected("Fox", {16, 8, 4}, [&called] { called = true; });
     Run(3.0);
     Tap();  // too early: does not count
     Run(6.2 - 3.0 - 2.0 / 60.0);

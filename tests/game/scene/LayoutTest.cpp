@@ -20,6 +20,7 @@
 #include "engine/render/SceneGatherer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/mosaic/LocationController.h"
@@ -186,10 +187,34 @@ TEST_P(Layout, TheMosaicShowsItsWholeViewUnderItsPanels) {
     EXPECT_GT(pieces, 0);
 }
 
-TEST_P(Layout, TheCelebrationFits) {
-    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected({16, 9, 13}, {});
+// The finished picture stays in sight, bright: the veil, the heading with its name, the rewards
+// and the prompt all lie beside its frame.
+TEST_P(Layout, TheCelebrationFitsAroundThePicture) {
+    Controllers::Location->SwitchLocation(TypeLocation::Mosaic);
+    Run(2.5);
+    Controllers::ScenarioMosaicIsCollected->MosaicIsCollected("Sunset Lake", {16, 9, 13}, {});
     Run(7.0);  // up to the tap to continue
-    ExpectApartAndInside({"HeadPanel/Ribbon", "ChestPanel", "TapToContinue"});
+    const std::vector<std::string> panels = {"HeadPanel/Ribbon", "HeadPanel/PictureName", "ChestPanel", "TapToContinue"};
+    ExpectApartAndInside(panels);
+    EXPECT_EQ(Controllers::ScenarioMosaicIsCollected->pictureName->text(), "Sunset Lake");
+
+    const engine::Camera& camera = *loop->scene().Find("Mosaic Camera")->GetComponent<engine::Camera>();
+    const engine::Transform* frame = nullptr;
+    ForEachActive(loop->scene().Find("MosaicLocations")->transform(), [&](const engine::GameObject& object) {
+        if (object.name() == "Frame") frame = &object.transform();
+    });
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector3 half = frame->lossyScale() * 0.5f;
+    const engine::Vector3 low = camera.WorldToScreenPoint(frame->position() - engine::Vector3{half.x, half.y, 0.0f});
+    const engine::Vector3 high = camera.WorldToScreenPoint(frame->position() + engine::Vector3{half.x, half.y, 0.0f});
+    const engine::Rect picture{low.x, low.y, high.x - low.x, high.y - low.y};
+    ASSERT_GT(picture.width, 0.0f);
+    ASSERT_GT(picture.height, 0.0f);
+    std::vector<std::string> beside = panels;
+    beside.insert(beside.end(), {"MosaicWindow/Background/Above", "MosaicWindow/Background/Below"});
+    for (const std::string& path : beside) {
+        EXPECT_FALSE(Overlap(Panel(path), picture)) << path << " covers the picture " << Text(picture) << ": " << Text(Panel(path));
+    }
 }
 
 // A chain's numbers and its WOW! are world text drawn before the interface, so under every panel
