@@ -9,6 +9,8 @@ namespace Korvane {
 class FacebookManager : public engine::Behaviour {
 public:
     static FacebookManager* Instance() { return instance_.get(); }
+    // No manager registered, as before any scene woke.
+    static void Reset() { instance_ = {}; }
 
     void Awake() override;
     // Offered for a finished tutorial; nothing in the game sends it yet.

@@ -21,6 +21,8 @@ public:
     static bool Paused() { return GameState() == TypeGameState::Pause; }
     // The registered holder, for asking it to pause or resume.
     static GameStateHolder& Current() { return *current; }
+    // No holder registered, as before any scene woke.
+    static void Reset() { current = {}; }
 
     // Pauses the board, or returns to the state before the pause.
     virtual void Pause(bool value) = 0;
