@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Prefs.h"
 #include "game/board/Level.h"
@@ -277,6 +281,33 @@ TEST_F(GameControllerTest, ResetDuringARefillStartsAnEmptyTutorialLevelAndForget
     EXPECT_TRUE(tutorial->IsTutorial());
     EXPECT_EQ(tutorial->currentStep, -1);
     EXPECT_EQ(GameController::GameState(), TypeGameState::Run);
+}
+
+// The record's rename is made to fail: the wipe never reaches the disk.
+TEST_F(GameControllerTest, AResetThatCannotBeWrittenSaysSoAndStillStartsANewGame) {
+    Prefs::Open(folder.path());
+    ReturningPlayer();
+    ASSERT_TRUE(Prefs::Save());
+    Start();
+    const int failuresBefore = engine::Application::saveFailures();
+    engine::SetCommitStepHook([this](int, std::string_view call) {
+        if (call == "rename record") std::filesystem::remove(folder / "commit.journal.tmp");
+    });
+    engine::Log::SetCapture(true);
+
+    game->ResetGame();
+    engine::SetCommitStepHook({});
+    Run(0.5);
+
+    EXPECT_GT(engine::Application::saveFailures(), failuresBefore);
+    EXPECT_NE(engine::Log::Captured().find("the reset could not be written"), std::string::npos);
+    EXPECT_TRUE(HasSave());
+    EXPECT_EQ(ReadSave(), kSavedBoard);
+    EXPECT_EQ(LevelName(), "TutorialLevel");
+    EXPECT_EQ(Controllers::Level->score(), 0);
+    EXPECT_TRUE(Controllers::Level->cubes().empty());
+    EXPECT_EQ(Data::Inventory->Coins, 0);
+    EXPECT_TRUE(tutorial->IsTutorial());
 }
 
 TEST_F(GameControllerTest, DebugControlsChangeTheSessionsCarryNeverTheTuningOrTheStore) {
