@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchBoard.h"
 #include "game/save/LevelData.h"
 #include "game/save/LevelDataFormat.h"
-#include "game/shared/BoardLayout.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -24,13 +25,14 @@ int main(int argc, char** argv) {
     // Layers of 5 x 10 touching stacks; neighbours differ, so nothing merges by itself.
     Korvane::LevelData level;
     level.levelScore = 1 << 20;
+    const std::vector<engine::Vector3> places = bench::CubePlaces(count, 0.0f, 0.0f);
     for (int i = 0; i < count; ++i) {
         const int layer = i / 50;
         Korvane::CubeData cube;
         cube.number = 2 << ((i * 7 + layer) % 11);
-        cube.x = -2.2f + 1.1f * static_cast<float>(i % 5);
-        cube.y = Korvane::BoardLayout::kFloorTopY + 0.5f + static_cast<float>(layer);
-        cube.z = Korvane::BoardLayout::kNearZ + 0.6f + 1.09f * static_cast<float>((i / 5) % 10);
+        cube.x = places[static_cast<std::size_t>(i)].x;
+        cube.y = places[static_cast<std::size_t>(i)].y;
+        cube.z = places[static_cast<std::size_t>(i)].z;
         cube.qW = 1.0f;
         level.cubes.push_back(cube);
     }

@@ -8,12 +8,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Resources.h"
 #include "game/shared/BoardLayout.h"
 
 namespace bench {
 namespace {
 
-using namespace Korvane::BoardLayout;
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 constexpr int kColumns = 5;
 constexpr int kRows = 10;
@@ -35,30 +35,40 @@ private:
 
 }  // namespace
 
+const Korvane::BoardLayout& ShippedLayout() {
+    static const Korvane::BoardLayout layout = [] {
+        engine::Resources::SetRoot(MOSAIC_SOURCE_DIR "/assets/resources");
+        return *engine::Resources::Require<Korvane::BoardLayout>("BoardLayout");
+    }();
+    return layout;
+}
+
 std::vector<Box> BoardWalls() {
-    const float depth = kFarZ - kNearZ;
-    const float middleZ = (kNearZ + kFarZ) * 0.5f;
-    const float outer = kHalfWidth + kWallThickness * 0.5f;
-    const float length = depth + 2.0f * kWallThickness;
-    const float across = 2.0f * (kHalfWidth + kWallThickness);
-    const float wallY = kWallHeight * 0.5f;
+    const Korvane::BoardLayout& b = ShippedLayout();
+    const float depth = b.farZ - b.nearZ;
+    const float middleZ = (b.nearZ + b.farZ) * 0.5f;
+    const float outer = b.halfWidth + b.wallThickness * 0.5f;
+    const float length = depth + 2.0f * b.wallThickness;
+    const float across = 2.0f * (b.halfWidth + b.wallThickness);
+    const float wallY = b.wallHeight * 0.5f;
     return {
-        {{0.0f, kFloorTopY - 0.5f, middleZ}, {across, 1.0f, length}},
-        {{-outer, wallY, middleZ}, {kWallThickness, kWallHeight, length}},
-        {{outer, wallY, middleZ}, {kWallThickness, kWallHeight, length}},
-        {{0.0f, wallY, kNearZ - kWallThickness * 0.5f}, {across, kWallHeight, kWallThickness}},
-        {{0.0f, wallY, kFarZ + kWallThickness * 0.5f}, {across, kWallHeight, kWallThickness}},
+        {{0.0f, b.floorTopY - 0.5f, middleZ}, {across, 1.0f, length}},
+        {{-outer, wallY, middleZ}, {b.wallThickness, b.wallHeight, length}},
+        {{outer, wallY, middleZ}, {b.wallThickness, b.wallHeight, length}},
+        {{0.0f, wallY, b.nearZ - b.wallThickness * 0.5f}, {across, b.wallHeight, b.wallThickness}},
+        {{0.0f, wallY, b.farZ + b.wallThickness * 0.5f}, {across, b.wallHeight, b.wallThickness}},
     };
 }
 
 std::vector<engine::Vector3> CubePlaces(int count, float lift, float gap) {
+    const Korvane::BoardLayout& board = ShippedLayout();
     std::vector<engine::Vector3> places;
     for (int i = 0; i < count; ++i) {
         const int layer = i / (kColumns * kRows);
         const int column = i % kColumns;
         const int row = (i / kColumns) % kRows;
-        places.push_back({-2.2f + 1.1f * static_cast<float>(column), kFloorTopY + 0.5f + lift + (1.0f + gap) * static_cast<float>(layer),
-                          kNearZ + 0.6f + 1.09f * static_cast<float>(row)});
+        places.push_back({-2.2f + 1.1f * static_cast<float>(column), board.floorTopY + 0.5f + lift + (1.0f + gap) * static_cast<float>(layer),
+                          board.nearZ + 0.6f + 1.09f * static_cast<float>(row)});
     }
     return places;
 }

@@ -13,7 +13,14 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 
+namespace Korvane {
+struct BoardLayout;
+}  // namespace Korvane
+
 namespace bench {
+
+// The board's measures as the game ships them.
+const Korvane::BoardLayout& ShippedLayout();
 
 // The game's board and cubes, as game/scene builds them.
 struct Box {

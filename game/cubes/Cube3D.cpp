@@ -22,6 +22,7 @@
 #include "game/cubes/CubesMovementSystem.h"
 #include "game/cubes/ObjectTapCatcher.h"
 #include "game/shared/BoardLayout.h"
+#include "game/shared/CubeMotion.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -32,18 +33,7 @@
 namespace Korvane {
 namespace {
 
-constexpr float kBoardWatchPeriod = 2.0f;
-constexpr float kShotSpin = 60.0f;
-constexpr float kPopInScale = 1.55f;
-constexpr float kPopInDuration = 0.2f;
-constexpr float kScaleBackDuration = 0.2f;
-constexpr float kMergeGrowScale = 1.2f;
-// The merge flashes the body part of the way to endMaterial and back, within the first part of
-// the merge: a pair the level keeps waiting (a pause, a card) shows its colour and number, never
-// a blank white block.
-constexpr float kMergeFlashShare = 0.55f;
-constexpr float kMergeFlashRise = 0.3f;   // of durationMerge
-constexpr float kMergeFlashFall = 0.45f;  // of durationMerge
+const CubeMotion& Motion() { return Data::GameSettings->cubeMotion; }
 
 }  // namespace
 
@@ -72,7 +62,7 @@ void Cube3D::Init() {
     texts->SetNumber(number);
     if (IsBornOfMerging) {
         state = TypeState::Idle;
-        StartRoutine(CubeScale(defaultScale.x * kPopInScale, kPopInDuration));
+        StartRoutine(CubeScale(defaultScale.x * Motion().popInScale, Motion().popInSeconds));
     }
 }
 
@@ -80,22 +70,22 @@ engine::Routine Cube3D::CubeScale(float size, float duration) {
     engine::Tweens::Kill(transform());
     engine::Tweens::Scale(transform(), size, duration);
     co_await engine::Wait{duration};
-    engine::Tweens::Scale(transform(), defaultScale.x, kScaleBackDuration);
+    engine::Tweens::Scale(transform(), defaultScale.x, Motion().scaleBackSeconds);
 }
 
 // A cube that fell through or was thrown over a side is dropped from play.
 engine::Routine Cube3D::WatchBoard() {
     do {
-        co_await engine::Wait{kBoardWatchPeriod};
+        co_await engine::Wait{Motion().boardWatchSeconds};
     } while (OnBoard(transform().position()));
     if (onLeftBoard) onLeftBoard(*this);
     engine::Scene::Current().Destroy(gameObject());
 }
 
 bool Cube3D::OnBoard(engine::Vector3 position) const {
-    using namespace BoardLayout;
-    return position.y > kWatchFloorY && std::abs(position.x) <= kWatchHalfWidth && position.z >= kWatchNearZ &&
-           position.z <= kWatchFarZ;
+    const BoardLayout& board = *Data::BoardLayout;
+    return position.y > board.watchFloorY && std::abs(position.x) <= board.watchHalfWidth &&
+           position.z >= board.watchNearZ && position.z <= board.watchFarZ;
 }
 
 void Cube3D::FixedUpdate() {
@@ -144,23 +134,24 @@ void Cube3D::Shot(float fireForce) {
     SetKinematic(false);
     const engine::Vector3 direction = engine::Normalized(forwardPoint->position() - transform().position());
     rb->AddForce(direction * fireForce * rb->mass(), engine::ForceMode::Force);
-    const float spinX = engine::Random::Range(-kShotSpin, kShotSpin);
-    const float spinY = engine::Random::Range(-kShotSpin, kShotSpin);
-    const float spinZ = engine::Random::Range(-kShotSpin, kShotSpin);
+    const float spin = Motion().shotSpin;
+    const float spinX = engine::Random::Range(-spin, spin);
+    const float spinY = engine::Random::Range(-spin, spin);
+    const float spinZ = engine::Random::Range(-spin, spin);
     rb->AddTorque({spinX, spinY, spinZ}, engine::ForceMode::Force);
-    StartRoutine(FinishShot(0.5f));
+    StartRoutine(FinishShot(Motion().shotFlight));
 }
 
-// Start for half a second whatever the delay, then Shot for twice the delay.
+// Start for a fixed time whatever the delay, then Shot for twice the delay.
 engine::Routine Cube3D::FinishShot(float delay) {
-    co_await engine::Wait{0.5f};
+    co_await engine::Wait{Motion().shotStartSeconds};
     state = TypeState::Shot;
     co_await engine::Wait{2.0f * delay};
     if (state == TypeState::Shot) state = TypeState::Idle;
 }
 
 void Cube3D::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("BarrierTrigger")) transform().SetPosition(BoardLayout::kBarrierReturnPoint);
+    if (other.gameObject().CompareTag("BarrierTrigger")) transform().SetPosition(Data::BoardLayout->barrierReturnPoint);
 }
 
 void Cube3D::OnCollisionEnter(const engine::Collision& collision) {
@@ -210,14 +201,17 @@ void Cube3D::Merger(engine::Vector3 position, Cube3D*) {
     sequence = engine::Tweens::Sequence();
     sequence.Append(engine::Tweens::LookAt(transform(), position, durationMerge * 0.5f).SetEase(engine::Ease::OutFlash))
         .Join(engine::Tweens::Move(transform(), position, durationMerge).SetEase(engine::Ease::InFlash))
-        .Insert(startScaleTime, engine::Tweens::Scale(transform(), defaultScale.x * kMergeGrowScale, durationMerge));
+        .Insert(startScaleTime, engine::Tweens::Scale(transform(), defaultScale.x * Motion().mergeGrowScale, durationMerge));
+    const CubeMotion& motion = Motion();
     for (const auto& renderer : renderersBody) {
         if (!renderer || !renderer->material()) continue;
         const engine::Color own = renderer->material()->color;
         const auto get = [](engine::MeshRenderer& r) { return r.material()->color; };
         const auto set = [](engine::MeshRenderer& r, engine::Color color) { r.material()->color = color; };
-        engine::Tweens::To(*renderer, get, set, glm::mix(own, endMaterial, kMergeFlashShare), durationMerge * kMergeFlashRise);
-        engine::Tweens::To(*renderer, get, set, own, durationMerge * kMergeFlashFall).SetDelay(durationMerge * kMergeFlashRise);
+        engine::Tweens::To(*renderer, get, set, glm::mix(own, endMaterial, motion.mergeFlashShare),
+                           durationMerge * motion.mergeFlashRise);
+        engine::Tweens::To(*renderer, get, set, own, durationMerge * motion.mergeFlashFall)
+            .SetDelay(durationMerge * motion.mergeFlashRise);
     }
 }
 
@@ -237,8 +231,8 @@ void Cube3D::GoToStartPosition(engine::Vector3 position, std::function<void()> c
     SetKinematic(true);
     KillTweens();
     sequence = engine::Tweens::Sequence();
-    sequence.AppendInterval(0.1f)
-        .Append(engine::Tweens::Move(transform(), position, 0.15f).SetEase(engine::Ease::OutFlash))
+    sequence.AppendInterval(Motion().returnDelaySeconds)
+        .Append(engine::Tweens::Move(transform(), position, Motion().returnSeconds).SetEase(engine::Ease::OutFlash))
         .AppendCallback([this, callback = std::move(callback)] {
             SetKinematic(false);
             if (callback) callback();

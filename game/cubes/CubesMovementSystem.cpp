@@ -14,12 +14,13 @@
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/PhysicsLayers.h"
 
 namespace Korvane {
 namespace {
 
 constexpr float kPointerRayLength = 100.0f;
-constexpr int kPointerRayLayerMask = 1 << BoardLayout::kPointerPlaneLayer;
+constexpr int kPointerRayLayerMask = 1 << PhysicsLayers::kPointerPlane;
 
 float ClampTo(float value, engine::Vector2 range) { return std::clamp(value, range.x, range.y); }
 
@@ -72,14 +73,16 @@ engine::Vector3 CubesMovementSystem::PointUnderFinger() {
 // box the cube may be carried in.
 void CubesMovementSystem::Carry(Cube3D& cube, engine::Vector3 point) const {
     const GameSettings& settings = *Data::GameSettings;
+    const BoardLayout& board = *Data::BoardLayout;
     const float step = engine::Time::fixedDeltaTime();
     const engine::Vector3 target = point + settings.catchedCubePosOffset + engine::Vector3{0.0f, settings.movingPosY, 0.0f};
     const engine::Vector3 current = cube.transform().position();
     const float x = engine::Lerp(current.x, target.x, settings.catchedMoveXZSpeed * step);
     const float y = engine::Lerp(current.y, target.y, Data::Session.CatchedMoveYSpeed(settings) * step);
     const float z = engine::Lerp(current.z, target.z, settings.catchedMoveXZSpeed * step);
-    cube.MovePosition({ClampTo(x, settings.cubePosXOffsetRange), ClampTo(y, settings.cubePosYOffsetRange),
-                       ClampTo(z, settings.cubePosZOffsetRange)});
+    cube.MovePosition({ClampTo(x, settings.cubePosXOffsetRange.value_or(board.CarryRangeX())),
+                       ClampTo(y, settings.cubePosYOffsetRange.value_or(board.CarryRangeY())),
+                       ClampTo(z, settings.cubePosZOffsetRange.value_or(board.CarryRangeZ()))});
 }
 
 // The alternative way: the cube slides after the finger, pressed onto the board.

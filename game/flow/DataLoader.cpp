@@ -13,6 +13,7 @@
 #include "game/cubes/CubePresets.h"
 #include "game/economy/Inventory.h"
 #include "game/flow/GameController.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -33,6 +34,7 @@ engine::Camera* FindMainCamera(const engine::Scene& scene) {
 
 void DataLoader::LoadAssets() {
     Data::GameSettings = engine::Resources::Require<GameSettings>("GameSettings");
+    Data::BoardLayout = engine::Resources::Require<BoardLayout>("BoardLayout");
     Data::PlayerState = engine::Resources::Require<PlayerState>("PlayerState");
     Data::CubePresets = engine::Resources::Require<CubePresets>("CubePresets");
     Data::QueueEmissionCubes = engine::Resources::Require<QueueEmissionCubes>("CubeSets/QueueEmissionCubes");

@@ -17,6 +17,8 @@
 #include "game/cubes/Tile.h"
 #include "game/shared/BoardLayout.h"
 #include "game/shared/Constants.h"
+#include "game/shared/Data.h"
+#include "game/shared/PhysicsLayers.h"
 
 namespace Korvane {
 namespace {
@@ -24,7 +26,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-using namespace BoardLayout;
 
 std::shared_ptr<engine::Material> Paint(const char* name, Color color, float specular = 0.2f) {
     auto material = std::make_shared<engine::Material>(name, color);
@@ -39,7 +40,7 @@ GameObject& Block(engine::Scene& scene, engine::Transform& parent, const char* n
     block.transform().SetLocalScale(size);
     block.AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::RoundedCube), material);
     if (solid) {
-        block.SetLayer(kBoardLayer);
+        block.SetLayer(PhysicsLayers::kBoard);
         block.AddComponent<engine::BoxCollider>();
     }
     return block;
@@ -55,16 +56,16 @@ GameObject& Volume(engine::Scene& scene, engine::Transform& parent, const char* 
 }
 
 void SetUpLayers() {
-    engine::Physics::SetLayerName(kPointerPlaneLayer, "PointerPlane");
-    engine::Physics::SetLayerName(kCubesMergerLayer, Constants::LayerCubesMergerName);
-    engine::Physics::SetLayerName(kBoardLayer, "Board");
-    engine::Physics::SetLayerName(kCoinsLayer, "Coins");
+    engine::Physics::SetLayerName(PhysicsLayers::kPointerPlane, "PointerPlane");
+    engine::Physics::SetLayerName(PhysicsLayers::kCubesMerger, Constants::LayerCubesMergerName);
+    engine::Physics::SetLayerName(PhysicsLayers::kBoard, "Board");
+    engine::Physics::SetLayerName(PhysicsLayers::kCoins, "Coins");
     for (int layer = 0; layer < 32; ++layer) {
         // The pointer plane only catches the carrying ray; merging cubes pass through everything.
-        engine::Physics::IgnoreLayerCollision(kPointerPlaneLayer, layer, true);
-        engine::Physics::IgnoreLayerCollision(kCubesMergerLayer, layer, true);
+        engine::Physics::IgnoreLayerCollision(PhysicsLayers::kPointerPlane, layer, true);
+        engine::Physics::IgnoreLayerCollision(PhysicsLayers::kCubesMerger, layer, true);
         // Coins bounce on the board alone: landing on cubes woke whole piles of them.
-        engine::Physics::IgnoreLayerCollision(kCoinsLayer, layer, layer != kBoardLayer);
+        engine::Physics::IgnoreLayerCollision(PhysicsLayers::kCoins, layer, layer != PhysicsLayers::kBoard);
     }
 }
 
@@ -82,10 +83,10 @@ void BuildCameraAndLight(engine::Scene& scene) {
     lightObject.AddComponent<engine::Light>();
 }
 
-void BuildFloor(engine::Scene& scene, engine::Transform& board) {
-    const float depth = kFarZ - kNearZ;
-    GameObject& floor = Block(scene, board, "Floor", {0.0f, kFloorTopY - 0.5f, (kNearZ + kFarZ) * 0.5f},
-                              {2.0f * (kHalfWidth + kWallThickness), 1.0f, depth + 2.0f * kWallThickness},
+void BuildFloor(engine::Scene& scene, engine::Transform& board, const BoardLayout& layout) {
+    const float depth = layout.farZ - layout.nearZ;
+    GameObject& floor = Block(scene, board, "Floor", {0.0f, layout.floorTopY - 0.5f, (layout.nearZ + layout.farZ) * 0.5f},
+                              {2.0f * (layout.halfWidth + layout.wallThickness), 1.0f, depth + 2.0f * layout.wallThickness},
                               Paint("Floor", engine::ColorFromHex(0xE9DCC9)), true);
     floor.SetTag("Ground");
 
@@ -94,12 +95,12 @@ void BuildFloor(engine::Scene& scene, engine::Transform& board) {
                                            engine::ColorFromHex(0xF6E3D3), engine::ColorFromHex(0xFFF0D6)};
     constexpr int kColumns = 6;
     const int rows = static_cast<int>(depth);
-    const float cell = 2.0f * kHalfWidth / kColumns;
+    const float cell = 2.0f * layout.halfWidth / kColumns;
     auto tileMaterial = Paint("Tile", Color{1.0f}, 0.1f);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const Vector3 center{-kHalfWidth + cell * (column + 0.5f), kFloorTopY + 0.01f,
-                                 kNearZ + depth / rows * (row + 0.5f)};
+            const Vector3 center{-layout.halfWidth + cell * (column + 0.5f), layout.floorTopY + 0.01f,
+                                 layout.nearZ + depth / rows * (row + 0.5f)};
             GameObject& tileObject =
                 Block(scene, board, "Tile", center, {cell * 0.94f, 0.04f, depth / rows * 0.94f}, tileMaterial, false);
             auto& renderer = *tileObject.GetComponent<engine::MeshRenderer>();
@@ -112,40 +113,40 @@ void BuildFloor(engine::Scene& scene, engine::Transform& board) {
     }
 }
 
-void BuildWalls(engine::Scene& scene, engine::Transform& board) {
+void BuildWalls(engine::Scene& scene, engine::Transform& board, const BoardLayout& layout) {
     auto wall = Paint("Wall", engine::ColorFromHex(0xFFFFFF), 0.35f);
-    const float outer = kHalfWidth + kWallThickness * 0.5f;
-    const float length = kFarZ - kNearZ + 2.0f * kWallThickness;
-    const float middleZ = (kNearZ + kFarZ) * 0.5f;
-    const Vector3 side{kWallThickness, kWallHeight, length};
-    Block(scene, board, "WallLeft", {-outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
-    Block(scene, board, "WallRight", {outer, kWallHeight * 0.5f, middleZ}, side, wall, true);
-    const Vector3 across{2.0f * (kHalfWidth + kWallThickness), kWallHeight, kWallThickness};
-    Block(scene, board, "WallNear", {0.0f, kWallHeight * 0.5f, kNearZ - kWallThickness * 0.5f}, across, wall, true);
-    Block(scene, board, "WallFar", {0.0f, kWallHeight * 0.5f, kFarZ + kWallThickness * 0.5f}, across, wall, true);
+    const float outer = layout.halfWidth + layout.wallThickness * 0.5f;
+    const float length = layout.farZ - layout.nearZ + 2.0f * layout.wallThickness;
+    const float middleZ = (layout.nearZ + layout.farZ) * 0.5f;
+    const Vector3 side{layout.wallThickness, layout.wallHeight, length};
+    Block(scene, board, "WallLeft", {-outer, layout.wallHeight * 0.5f, middleZ}, side, wall, true);
+    Block(scene, board, "WallRight", {outer, layout.wallHeight * 0.5f, middleZ}, side, wall, true);
+    const Vector3 across{2.0f * (layout.halfWidth + layout.wallThickness), layout.wallHeight, layout.wallThickness};
+    Block(scene, board, "WallNear", {0.0f, layout.wallHeight * 0.5f, layout.nearZ - layout.wallThickness * 0.5f}, across, wall, true);
+    Block(scene, board, "WallFar", {0.0f, layout.wallHeight * 0.5f, layout.farZ + layout.wallThickness * 0.5f}, across, wall, true);
 }
 
 // Volumes above the walls that put a cube thrown over them back on the board.
-void BuildBarriers(engine::Scene& scene, engine::Transform& board) {
+void BuildBarriers(engine::Scene& scene, engine::Transform& board, const BoardLayout& layout) {
     const float height = 8.0f;
-    const float y = kWallHeight + 0.15f + height * 0.5f;
-    const float sideX = kHalfWidth + kWallThickness + 0.6f;
-    const float length = kFarZ - kNearZ + 4.0f;
+    const float y = layout.wallHeight + 0.15f + height * 0.5f;
+    const float sideX = layout.halfWidth + layout.wallThickness + 0.6f;
+    const float length = layout.farZ - layout.nearZ + 4.0f;
     for (float x : {-sideX, sideX}) {
-        Volume(scene, board, "BarrierTrigger", {x, y, (kNearZ + kFarZ) * 0.5f}, {1.0f, height, length})
+        Volume(scene, board, "BarrierTrigger", {x, y, (layout.nearZ + layout.farZ) * 0.5f}, {1.0f, height, length})
             .SetTag("BarrierTrigger");
     }
-    for (float z : {kNearZ - kWallThickness - 0.6f, kFarZ + kWallThickness + 0.6f}) {
+    for (float z : {layout.nearZ - layout.wallThickness - 0.6f, layout.farZ + layout.wallThickness + 0.6f}) {
         Volume(scene, board, "BarrierTrigger", {0.0f, y, z}, {2.0f * sideX + 1.0f, height, 1.0f}).SetTag("BarrierTrigger");
     }
 }
 
 // A gate on the far wall that sinks while cubes come through.
-void BuildDoor(engine::Scene& scene, engine::Transform& board) {
+void BuildDoor(engine::Scene& scene, engine::Transform& board, const BoardLayout& layout) {
     GameObject& doorObject = scene.CreateObject("Door", &board);
-    doorObject.transform().SetLocalPosition({0.0f, kWallHeight, kFarZ + kWallThickness * 0.5f});
-    Block(scene, doorObject.transform(), "Gate", {0.0f, kWallHeight * 0.5f, 0.0f},
-          {2.0f * kHalfWidth, kWallHeight, 0.2f}, Paint("Gate", engine::ColorFromHex(0xFF8A5B)), false);
+    doorObject.transform().SetLocalPosition({0.0f, layout.wallHeight, layout.farZ + layout.wallThickness * 0.5f});
+    Block(scene, doorObject.transform(), "Gate", {0.0f, layout.wallHeight * 0.5f, 0.0f},
+          {2.0f * layout.halfWidth, layout.wallHeight, 0.2f}, Paint("Gate", engine::ColorFromHex(0xFF8A5B)), false);
     auto& animator = doorObject.AddComponent<engine::Animator>();
     auto clip = [](float fromY, float toY) {
         engine::AnimationClip c;
@@ -153,8 +154,8 @@ void BuildDoor(engine::Scene& scene, engine::Transform& board) {
                             {{0.0f, {0.0f, fromY, 0.0f}}, {0.18f, {0.0f, toY, 0.0f}}}});
         return c;
     };
-    const float up = kWallHeight * 0.5f;
-    const float down = -kWallHeight * 0.5f;
+    const float up = layout.wallHeight * 0.5f;
+    const float down = -layout.wallHeight * 0.5f;
     animator.AddState("Closed", clip(up, up));
     animator.AddState("Opening", clip(up, down));
     animator.AddState("Closing", clip(down, up));
@@ -163,14 +164,14 @@ void BuildDoor(engine::Scene& scene, engine::Transform& board) {
     auto& door = doorObject.AddComponent<Door>();
     door.anim = &animator;
 
-    GameObject& zone = Volume(scene, board, "DoorZone", {0.0f, kSpawnY, kSpawnZ}, {2.0f * kHalfWidth, 1.4f, 1.2f});
+    GameObject& zone = Volume(scene, board, "DoorZone", {0.0f, layout.spawnY, layout.spawnZ}, {2.0f * layout.halfWidth, 1.4f, 1.2f});
     zone.AddComponent<DoorsTrigger>().door = &door;
 }
 
-void BuildPointerPlane(engine::Scene& scene, engine::Transform& board) {
+void BuildPointerPlane(engine::Scene& scene, engine::Transform& board, const BoardLayout& layout) {
     GameObject& plane = scene.CreateObject("PointerPlane", &board);
-    plane.SetLayer(kPointerPlaneLayer);
-    plane.transform().SetLocalPosition({0.0f, kFloorTopY - 0.01f, 5.5f});
+    plane.SetLayer(PhysicsLayers::kPointerPlane);
+    plane.transform().SetLocalPosition({0.0f, layout.floorTopY - 0.01f, 5.5f});
     plane.AddComponent<engine::BoxCollider>().SetSize({40.0f, 0.02f, 60.0f});
 }
 
@@ -179,12 +180,13 @@ void BuildPointerPlane(engine::Scene& scene, engine::Transform& board) {
 void BuildBoard(engine::Scene& scene) {
     SetUpLayers();
     BuildCameraAndLight(scene);
+    const BoardLayout& layout = *Data::BoardLayout;
     GameObject& board = scene.CreateObject("Board");
-    BuildFloor(scene, board.transform());
-    BuildWalls(scene, board.transform());
-    BuildBarriers(scene, board.transform());
-    BuildDoor(scene, board.transform());
-    BuildPointerPlane(scene, board.transform());
+    BuildFloor(scene, board.transform(), layout);
+    BuildWalls(scene, board.transform(), layout);
+    BuildBarriers(scene, board.transform(), layout);
+    BuildDoor(scene, board.transform(), layout);
+    BuildPointerPlane(scene, board.transform(), layout);
 }
 
 }  // namespace Korvane

@@ -19,12 +19,12 @@
 #include "game/economy/Cube3DReward.h"
 #include "game/economy/RewardCreating.h"
 #include "game/mosaic/ScenarioMosaicIsCollected.h"
-#include "game/shared/BoardLayout.h"
 #include "game/scene/MosaicHudBuilder.h"
 #include "game/scene/MosaicIcons.h"
 #include "game/scene/MosaicLocationBuilder.h"
 #include "game/scene/RewardCubeBuilder.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/ui/AppearOfImage.h"
 #include "game/ui/PulseObjectAnimation.h"
 #include "game/ui/UiAnchorInWorld.h"
@@ -101,7 +101,7 @@ RewardCreating::RewardCube BuildNestCube(engine::Scene& scene, engine::RectTrans
     GameObject& cubeObject = Child(spinner, "Cube");
     cubeObject.transform().SetLocalScale(Vector3{kCubeSize});
     Cube3DReward& cube = BuildRewardCube(cubeObject);
-    SetLayerRecursively(follower.transform(), BoardLayout::kOverUiLayer);
+    SetLayerRecursively(follower.transform(), PhysicsLayers::kOverUi);
     root.SetActive(false);
     return {root, cube};
 }

@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/Coin.h"
-#include "game/shared/BoardLayout.h"
+#include "game/shared/PhysicsLayers.h"
 
 namespace Korvane {
 namespace {
@@ -42,7 +42,7 @@ std::shared_ptr<engine::Material> Gold() {
 
 void BuildCoinTemplate(engine::GameObject& root) {
     root.SetName("Coin");
-    root.SetLayer(BoardLayout::kCoinsLayer);
+    root.SetLayer(PhysicsLayers::kCoins);
     root.transform().SetLocalScale(kCoinSize);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(kCoinMass);

@@ -16,9 +16,9 @@
 #include "game/economy/RewardCreating.h"
 #include "game/scene/MosaicHudBuilder.h"
 #include "game/scene/RewardCubeBuilder.h"
-#include "game/shared/BoardLayout.h"
 #include "game/scene/UiIcons.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/PhysicsLayers.h"
 
 namespace Korvane {
 namespace {
@@ -123,7 +123,7 @@ CubeCollapsedWindow& BuildCubeCollapsedWindow(engine::Scene& scene, engine::Canv
 
     // Drawn over the window by the overlay camera, so nothing of the board ever covers it.
     rewardCreating.recordCube = BuildRecordCube(windowRoot.transform(), overlayCamera);
-    SetLayerRecursively(rewardCreating.recordCube.root->transform(), BoardLayout::kOverUiLayer);
+    SetLayerRecursively(rewardCreating.recordCube.root->transform(), PhysicsLayers::kOverUi);
     windowRoot.SetActive(false);
     return window;
 }

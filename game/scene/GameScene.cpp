@@ -61,6 +61,7 @@
 #include "game/ui/BoardCameraFit.h"
 #include "game/ui/LightController.h"
 #include "game/shared/Data.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/MessagesTutorial.h"
 #include "game/tutorial/Tutorial.h"
@@ -98,28 +99,28 @@ const engine::Prefab& CubePrefab() {
     return prefab;
 }
 
-// Three spawn points at the door, firing towards the player over the cubes that rest near it.
-void AddSpawnPoints(Scene& scene, GameObject& root, Level& level) {
-    const engine::Quaternion aim = engine::LookRotation(Vector3{0.0f, 0.05f, -1.0f});
-    for (float x : {-1.5f, 0.0f, 1.5f}) {
+// The spawn points at the door, firing towards the player over the cubes that rest near it.
+void AddSpawnPoints(Scene& scene, GameObject& root, Level& level, const BoardLayout& layout) {
+    const engine::Quaternion aim = engine::LookRotation(layout.spawnAim);
+    for (float x : layout.spawnX) {
         GameObject& point = scene.CreateObject("SpawnPoint", &root.transform());
-        point.transform().SetPositionAndRotation({x, BoardLayout::kSpawnY, BoardLayout::kSpawnZ}, aim);
+        point.transform().SetPositionAndRotation({x, layout.spawnY, layout.spawnZ}, aim);
         auto& spawn = point.AddComponent<SpawnPoint>();
-        spawn.deviationX = 0.9f;
-        spawn.deviationZ = 0.3f;
-        spawn.minFireForce = 380.0f;
-        spawn.maxFireForce = 640.0f;
+        spawn.deviationX = layout.spawnDeviationX;
+        spawn.deviationZ = layout.spawnDeviationZ;
+        spawn.minFireForce = layout.minFireForce;
+        spawn.maxFireForce = layout.maxFireForce;
         level.spawnPoints.push_back(&spawn);
     }
 }
 
 Level& BuildLevel(GameObject& root) {
-    Scene& scene = root.scene();
+    const BoardLayout& layout = *Data::BoardLayout;
     auto& level = root.AddComponent<Level>();
     level.cubeSet = engine::Resources::Require<CubeSetConfig>(kCubeSetConfig);
     level.cubeTemplate.prefab = &CubePrefab();
-    level.powerFactor = 1.0f;
-    AddSpawnPoints(scene, root, level);
+    level.powerFactor = layout.powerFactor;
+    AddSpawnPoints(root.scene(), root, level, layout);
     return level;
 }
 
@@ -282,10 +283,10 @@ void FitBoardBetweenPanels(Scene& scene, engine::Camera& camera) {
         fit.topPanels.push_back(rect(name));
     }
     for (const char* name : {"ButtonMosaic", "SliceCounter"}) fit.bottomPanels.push_back(rect(name));
-    using namespace BoardLayout;
-    const float side = kHalfWidth + kWallThickness;
-    fit.boxMin = {-side, kFloorTopY, kNearZ - kWallThickness};
-    fit.boxMax = {side, kBoardViewTopY, kFarZ + kWallThickness};
+    const BoardLayout& layout = *Data::BoardLayout;
+    const float side = layout.halfWidth + layout.wallThickness;
+    fit.boxMin = {-side, layout.floorTopY, layout.nearZ - layout.wallThickness};
+    fit.boxMax = {side, layout.viewTopY, layout.farZ + layout.wallThickness};
 }
 
 void BuildControllers(Scene& scene) {
@@ -326,7 +327,7 @@ void BuildGameScene(Scene& scene, bool debugPanel) {
     GameObject& light = *scene.Find("Directional Light");
     light.AddComponent<GameHelpers::LightController>().lightShadow = light.GetComponent<engine::Light>();
     auto& mainCamera = *scene.Find("Main Camera")->GetComponent<engine::Camera>();
-    mainCamera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
+    mainCamera.SetCullingMask(~(1u << PhysicsLayers::kOverUi));
     engine::Camera& overlayCamera = BuildOverlayCamera(scene);
     // The HUD comes before the panels, cards and veils, so they draw over it.
     BuildMosaicHud(scene, hud.transform(), overlayCamera);

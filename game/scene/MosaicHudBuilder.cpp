@@ -19,10 +19,10 @@
 #include "game/mosaic/NextTileForUI.h"
 #include "game/mosaic/PieceMosaic.h"
 #include "game/mosaic/SliceCounter.h"
-#include "game/shared/BoardLayout.h"
 #include "game/scene/MosaicIcons.h"
 #include "game/scene/MosaicTemplates.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/ui/ButtonBase.h"
 #include "game/ui/PulseObjectAnimation.h"
 #include "game/ui/UiAnchorInWorld.h"
@@ -103,7 +103,7 @@ void BuildNextTile(engine::Scene& scene, engine::RectTransform& slot, engine::Ca
     zeroRenderer.SetEnabled(false);
     tile.rendererZero = &zeroRenderer;
     anchor.body = holder;  // shown only while the button is
-    SetLayerRecursively(follower.transform(), BoardLayout::kOverUiLayer);
+    SetLayerRecursively(follower.transform(), PhysicsLayers::kOverUi);
 }
 
 // Where the slice counter shows while it collects: a golden call to go and place the pieces.
@@ -178,7 +178,7 @@ engine::Camera& BuildOverlayCamera(engine::Scene& scene) {
     camera.SetFieldOfView(30.0f);
     camera.SetDepth(10.0f);
     camera.SetClearFlags(engine::CameraClearFlags::DepthOnly);
-    camera.SetCullingMask(1u << BoardLayout::kOverUiLayer);
+    camera.SetCullingMask(1u << PhysicsLayers::kOverUi);
     camera.SetDrawsOverUi(true);
     return camera;
 }

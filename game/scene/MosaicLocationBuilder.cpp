@@ -22,10 +22,10 @@
 #include "game/mosaic/MosaicController.h"
 #include "game/mosaic/MosaicData.h"
 #include "game/mosaic/MosaicLocation.h"
-#include "game/shared/BoardLayout.h"
 #include "game/scene/MosaicIcons.h"
 #include "game/scene/MosaicTemplates.h"
 #include "game/scene/UiKit.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/ui/ButtonBase.h"
 #include "game/ui/CameraConstantWidth.h"
 
@@ -65,7 +65,7 @@ engine::Camera& BuildCameraAndLight(engine::Scene& scene) {
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(kCameraHalfHeight);
     camera.SetClearColor(engine::ColorFromHex(0x1B2547));
-    camera.SetCullingMask(~(1u << BoardLayout::kOverUiLayer));
+    camera.SetCullingMask(~(1u << PhysicsLayers::kOverUi));
     auto& fit = cameraObject.AddComponent<GameHelpers::CameraConstantWidth>();
     fit.DefaultResolution = {1080.0f, 1920.0f};
     fit.FitWhole = true;

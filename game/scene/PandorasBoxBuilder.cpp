@@ -22,6 +22,7 @@
 #include "game/board/PandorasBoxSpawner.h"
 #include "game/shared/Constants.h"
 #include "game/shared/BoardLayout.h"
+#include "game/shared/Data.h"
 #include "game/scene/ModelKit.h"
 #include "game/scene/UiKit.h"
 #include "game/ui/BoxMeter.h"
@@ -51,7 +52,8 @@ constexpr float kGulpSeconds = 0.3f;
 
 // Near the near left corner, clear of the door's stream, where a player's thumb rests; far
 // enough in that its opening jump backwards bursts over the board, not over the wall.
-constexpr Vector3 kPlace{-1.6f, BoardLayout::kFloorTopY + kHalfHeight, 2.0f};
+constexpr float kPlaceX = -1.6f;
+constexpr float kPlaceZ = 2.0f;
 
 constexpr const char* kModel = "Body/Model";
 constexpr const char* kLid = "Body/Model/Lid";
@@ -202,7 +204,8 @@ void BuildPandorasBoxSpawner(engine::Scene& scene) {
     const engine::Prefab& boxTemplate =
         engine::Prefab::Register({"PandorasBox", [](engine::GameObject& root) { BuildPandorasBox(root); }});
     engine::GameObject& object = scene.CreateObject("PandorasBoxSpawner");
-    object.transform().SetPositionAndRotation(kPlace, engine::Euler({0.0f, 18.0f, 0.0f}));
+    const Vector3 place{kPlaceX, Data::BoardLayout->floorTopY + kHalfHeight, kPlaceZ};
+    object.transform().SetPositionAndRotation(place, engine::Euler({0.0f, 18.0f, 0.0f}));
     auto& spawner = object.AddComponent<PandorasBoxSpawner>();
     spawner.boxTemplate.prefab = &boxTemplate;
     spawner.place = object.transform();

@@ -1,48 +1,67 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 
-namespace Korvane::BoardLayout {
+namespace Korvane {
 
-// The board's measures, shared by the scene, the level templates, the cubes and the bot.
-inline constexpr float kHalfWidth = 2.85f;     // inner half-width of the play area
-inline constexpr float kNearZ = 0.0f;          // edge nearest the camera
-inline constexpr float kFarZ = 11.0f;          // edge where the cubes come in
-inline constexpr float kFloorTopY = 0.0f;      // the pointer plane lies here too
-inline constexpr float kWallHeight = 0.7f;
-inline constexpr float kWallThickness = 0.35f;
-// What the camera must show above the floor: a cube resting on the far wall's edge and the gate.
-inline constexpr float kBoardViewTopY = 1.2f;
+// The board's measures and the level template's spawn points, from the BoardLayout asset: the
+// scene, the level template, the cubes and the carry all take them from there. Every value must be
+// in the asset; nothing here is a default.
+struct BoardLayout {
+    static constexpr std::string_view kResourceType = "BoardLayout";
+    // Half the width of the unit cube template.
+    static constexpr float kCubeHalfSize = 0.5f;
 
-// Physics layers the scene names.
-inline constexpr int kPointerPlaneLayer = 8;
-inline constexpr int kCubesMergerLayer = 9;
-inline constexpr int kBoardLayer = 10;         // the floor and the walls
-inline constexpr int kCoinsLayer = 11;         // coins land on the board only: not on cubes or each other
-// 3D things drawn over the menus by the overlay camera: the next-piece tile, the reward cubes.
-inline constexpr int kOverUiLayer = 6;
+    float halfWidth = 0.0f;  // inner half-width of the play area
+    float nearZ = 0.0f;      // edge nearest the camera
+    float farZ = 0.0f;       // edge where the cubes come in
+    float floorTopY = 0.0f;  // the pointer plane lies here too
+    float wallHeight = 0.0f;
+    float wallThickness = 0.0f;
+    // What the camera must show above the floor: a cube resting on the far wall's edge and the gate.
+    float viewTopY = 0.0f;
 
-// The cubes come in at the door in the far wall, above the cubes that may rest against it, so
-// nothing can ever get behind the wall.
-inline constexpr float kSpawnZ = 10.4f;
-inline constexpr float kSpawnY = 1.7f;
+    // Where a cube that flew into a barrier above the walls is put back.
+    engine::Vector3 barrierReturnPoint{0.0f};
 
-// Where a cube that flew into a barrier above the walls is put back: over the middle of the board,
-// towards the door.
-inline constexpr engine::Vector3 kBarrierReturnPoint{0.0f, 5.0f, 9.0f};
+    // A cube beyond these bounds has fallen off the board or been thrown over a side.
+    float watchHalfWidth = 0.0f;
+    float watchNearZ = 0.0f;
+    float watchFarZ = 0.0f;
+    float watchFloorY = 0.0f;
 
-// A cube beyond these bounds has fallen off the board or been thrown over a side.
-inline constexpr float kWatchHalfWidth = 4.5f;
-inline constexpr float kWatchNearZ = -1.0f;
-inline constexpr float kWatchFarZ = 13.0f;
-inline constexpr float kWatchFloorY = -5.0f;
+    // The box a caught cube is carried in: a cube's half-width inside the side walls and the far
+    // wall, a margin off the near edge, from the floor to a ceiling.
+    float carryNearMargin = 0.0f;
+    float carryCeilingY = 0.0f;
+    engine::Vector2 CarryRangeX() const { return {-(halfWidth - kCubeHalfSize), halfWidth - kCubeHalfSize}; }
+    engine::Vector2 CarryRangeY() const { return {floorTopY, carryCeilingY}; }
+    engine::Vector2 CarryRangeZ() const { return {nearZ + carryNearMargin, farZ - kCubeHalfSize}; }
 
-// The box a caught cube is carried in: a cube's half-width inside the side walls and the far
-// wall, a margin off the near edge, from the floor to a ceiling.
-inline constexpr float kCubeHalfSize = 0.5f;  // of the unit cube template
-inline constexpr float kCarryNearMargin = 1.1f;
-inline constexpr float kCarryCeilingY = 4.0f;
-inline constexpr engine::Vector2 kCarryRangeX{-(kHalfWidth - kCubeHalfSize), kHalfWidth - kCubeHalfSize};
-inline constexpr engine::Vector2 kCarryRangeY{kFloorTopY, kCarryCeilingY};
-inline constexpr engine::Vector2 kCarryRangeZ{kNearZ + kCarryNearMargin, kFarZ - kCubeHalfSize};
+    // The level template's spawn points: at the door in the far wall, above the cubes that may rest
+    // against it, so nothing can ever get behind the wall; each aims along spawnAim.
+    std::vector<float> spawnX;
+    float spawnY = 0.0f;
+    float spawnZ = 0.0f;
+    engine::Vector3 spawnAim{0.0f};
+    float spawnDeviationX = 0.0f;
+    float spawnDeviationZ = 0.0f;
+    float minFireForce = 0.0f;
+    float maxFireForce = 0.0f;
+    // The level template's scale of a merged cube's random jump.
+    float powerFactor = 0.0f;
 
-}  // namespace Korvane::BoardLayout
+    // Why the measures cannot make a board to play on, or none.
+    std::optional<std::string> Problem() const;
+};
+
+// Throws, naming the value, when one is missing or no finite number.
+void from_json(const nlohmann::json& json, BoardLayout& layout);
+
+}  // namespace Korvane

@@ -12,6 +12,7 @@ class Transform;
 
 namespace Korvane {
 
+struct BoardLayout;
 class GameSettings;
 class PlayerState;
 class CubePresets;
@@ -26,6 +27,7 @@ struct Data {
     static inline engine::Ref<engine::Transform> Runtime;
     // The tuning, read-only once loaded.
     static inline std::shared_ptr<const Korvane::GameSettings> GameSettings;
+    static inline std::shared_ptr<const Korvane::BoardLayout> BoardLayout;
     // The player's settings, read from the preferences when the scene wakes.
     static inline Korvane::UserSettings UserSettings;
     // What this run has changed; afresh with each scene.
@@ -45,6 +47,7 @@ struct Data {
         Camera = {};
         Runtime = {};
         GameSettings.reset();
+        BoardLayout.reset();
         UserSettings = {};
         Session = {};
         PlayerState.reset();

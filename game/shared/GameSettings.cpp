@@ -45,6 +45,29 @@ void Read(const nlohmann::json& json, const char* key, glm::vec<N, float>& field
     for (int i = 0; i < N; ++i) field[i] = found->at(static_cast<std::size_t>(i)).get<float>();
 }
 
+template <int N>
+void Read(const nlohmann::json& json, const char* key, std::optional<glm::vec<N, float>>& field) {
+    if (json.contains(key)) Read(json, key, field.emplace());
+}
+
+void Read(const nlohmann::json& json, const char* key, CubeMotion& motion) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    Read(*found, "popInScale", motion.popInScale);
+    Read(*found, "popInSeconds", motion.popInSeconds);
+    Read(*found, "scaleBackSeconds", motion.scaleBackSeconds);
+    Read(*found, "mergeGrowScale", motion.mergeGrowScale);
+    Read(*found, "mergeFlashShare", motion.mergeFlashShare);
+    Read(*found, "mergeFlashRise", motion.mergeFlashRise);
+    Read(*found, "mergeFlashFall", motion.mergeFlashFall);
+    Read(*found, "shotSpin", motion.shotSpin);
+    Read(*found, "shotStartSeconds", motion.shotStartSeconds);
+    Read(*found, "shotFlight", motion.shotFlight);
+    Read(*found, "returnDelaySeconds", motion.returnDelaySeconds);
+    Read(*found, "returnSeconds", motion.returnSeconds);
+    Read(*found, "boardWatchSeconds", motion.boardWatchSeconds);
+}
+
 const engine::Prefab* FindTemplate(const std::string& name) {
     const engine::Prefab* prefab = engine::Prefab::Find(name);
     if (prefab == nullptr) engine::Log::Warning("GameSettings: no template named \"" + name + "\"");
@@ -93,6 +116,7 @@ std::optional<std::string> GameSettings::Problem() const {
         Outside("autosaveSeconds", autosaveSeconds, 1, 86400),
         Outside("delayAddCubes", delayAddCubes, 0, 60),
         Outside("pandorasBoxPrice", pandorasBoxPrice, 1, 1e9),
+        Outside("cubeMotion.boardWatchSeconds", cubeMotion.boardWatchSeconds, 0.02, 60),
     };
     for (const auto& problem : checks) {
         if (problem) return problem;
@@ -117,6 +141,7 @@ void from_json(const nlohmann::json& json, GameSettings& settings) {
     Read(json, "jumpForceSettings", settings.jumpForceSettings);
     Read(json, "mergeJump", settings.mergeJump);
     Read(json, "coinJump", settings.coinJump);
+    Read(json, "cubeMotion", settings.cubeMotion);
     Read(json, "gravityBoosterForCubes", settings.gravityBoosterForCubes);
     Read(json, "maxVelocityY", settings.maxVelocityY);
     Read(json, "alternativePhysics", settings.alternativePhysics);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/shared/BoardLayout.h"
+#include "game/shared/CubeMotion.h"
 #include "game/shared/JumpForceSettings.h"
 
 namespace Korvane {
@@ -45,6 +45,7 @@ public:
     JumpForceSettings jumpForceSettings;
     RandomJumpSettings mergeJump;
     RandomJumpSettings coinJump;
+    CubeMotion cubeMotion;
     float gravityBoosterForCubes = 45.0f;
     float maxVelocityY = 8.0f;
     // The carry a run starts with; the debug buttons may change it for the session.
@@ -56,10 +57,10 @@ public:
     float catchedMoveYSpeed = 2.0f;
     float catchedMoveXZSpeed = 12.0f;
     engine::Vector3 catchedCubePosOffset{0.0f, 0.0f, -1.0f};
-    // The carry box comes from the board's geometry; an asset may still set its own.
-    engine::Vector2 cubePosXOffsetRange = BoardLayout::kCarryRangeX;
-    engine::Vector2 cubePosYOffsetRange = BoardLayout::kCarryRangeY;
-    engine::Vector2 cubePosZOffsetRange = BoardLayout::kCarryRangeZ;
+    // The carry box; left out, it is the board's own (BoardLayout::CarryRange*).
+    std::optional<engine::Vector2> cubePosXOffsetRange;
+    std::optional<engine::Vector2> cubePosYOffsetRange;
+    std::optional<engine::Vector2> cubePosZOffsetRange;
     std::vector<const engine::Prefab*> mergeEffectTemplates;
     std::vector<const engine::Prefab*> boxOpenEffectTemplates;
     bool useAdditionalMergeEffect = true;

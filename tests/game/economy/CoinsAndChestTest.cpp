@@ -18,7 +18,6 @@
 #include "game/economy/Coin.h"
 #include "game/economy/Inventory.h"
 #include "game/scene/ChestBuilder.h"
-#include "game/shared/BoardLayout.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/shared/Data.h"
 #include "tests/game/economy/EconomyScene.h"

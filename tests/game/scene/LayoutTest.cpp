@@ -28,6 +28,7 @@
 #include "game/scene/Effects.h"
 #include "game/scene/MosaicCubesGame.h"
 #include "game/shared/BoardLayout.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/ui/PauseMenu.h"
@@ -133,11 +134,11 @@ TEST_P(Layout, TheHudFitsAndTheBoardLiesBetweenItsPanels) {
     float top = static_cast<float>(engine::Screen::height()), bottom = 0.0f;
     for (const std::string& name : kTopHud) top = std::min(top, Panel(name).y);
     for (const std::string& name : kBottomHud) bottom = std::max(bottom, Panel(name).max().y);
-    using namespace BoardLayout;
-    const float side = kHalfWidth + kWallThickness;
+    const BoardLayout& layout = *Data::BoardLayout;
+    const float side = layout.halfWidth + layout.wallThickness;
     for (int i = 0; i < 8; ++i) {
-        const engine::Vector3 corner{(i & 1) ? side : -side, (i & 2) ? kBoardViewTopY : kFloorTopY,
-                                     (i & 4) ? kFarZ + kWallThickness : kNearZ - kWallThickness};
+        const engine::Vector3 corner{(i & 1) ? side : -side, (i & 2) ? layout.viewTopY : layout.floorTopY,
+                                     (i & 4) ? layout.farZ + layout.wallThickness : layout.nearZ - layout.wallThickness};
         const engine::Vector3 seen = Data::Camera->WorldToScreenPoint(corner);
         EXPECT_GE(seen.y, bottom) << "a near corner of the board under the bottom panels";
         EXPECT_LE(seen.y, top) << "a far corner of the board under the top panels";
@@ -244,9 +245,9 @@ TEST_P(Layout, EffectsDrawUnderTheRecordWindowAndTheRecordCubeOverIt) {
     EXPECT_GT(meshesOver, 0u) << "the record cube is drawn over its window";
     // The overlay camera draws nothing of the board: only what sits on its layer.
     const engine::Camera& overlay = *scene.Find("Overlay Camera")->GetComponent<engine::Camera>();
-    EXPECT_EQ(overlay.cullingMask(), 1u << BoardLayout::kOverUiLayer);
+    EXPECT_EQ(overlay.cullingMask(), 1u << PhysicsLayers::kOverUi);
     EXPECT_EQ(Controllers::CubeCollapsedWindow->uiCubeCollapsedWindow->transform().Find("RecordCube")->gameObject().layer(),
-              BoardLayout::kOverUiLayer);
+              PhysicsLayers::kOverUi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,

@@ -19,7 +19,7 @@ TEST(GameSettingsAsset, TheDesignedAssetNamesItsEffectsByTemplate) {
 
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->minCubeForRecord, 10);
-    EXPECT_EQ(settings->cubePosZOffsetRange, engine::Vector2(1.1f, 10.5f));
+    EXPECT_FALSE(settings->cubePosZOffsetRange.has_value()) << "the board's own carry box";
     ASSERT_EQ(settings->mergeEffectTemplates.size(), 2u);
     EXPECT_EQ(settings->mergeEffectTemplates[1], engine::Prefab::Find("MergeEffectBig"));
     EXPECT_EQ(&settings->GetBoxOpenEffectTemplate(), engine::Prefab::Find("BoxOpenEffect"));
