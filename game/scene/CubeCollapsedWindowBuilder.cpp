@@ -27,11 +27,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kWindowSortingOrder = 50;
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 
 const engine::Color kVeil = engine::ColorFromHex(0x070B24, 0.0f);
 const engine::Color kGold = engine::ColorFromHex(0xFFD54A);
@@ -63,7 +59,7 @@ GameObject& BuildNumberPanel(GameObject& canvas) {
         GameObject& star = UiKit::Node(scene, panel.transform(), "Star", kCentre, {side * 330.0f, 150.0f}, {110.0f, 110.0f});
         UiKit::AddImage(star, Sprite(engine::Sprites::kStar), kGold);
     }
-    Text(panel, "Title", kTop, {0.0f, 150.0f}, {900.0f, 130.0f}, "NEW RECORD!", 104.0f, kGold);
+    Text(panel, "Title", kTopCentre, {0.0f, 150.0f}, {900.0f, 130.0f}, "NEW RECORD!", 104.0f, kGold);
     return panel;
 }
 
@@ -71,9 +67,9 @@ GameObject& BuildRatingPanel(GameObject& canvas, CubeCollapsedWindow& window) {
     GameObject& panel = UiKit::Node(canvas.scene(), canvas.transform(), "RatingPanel", {0.5f, 0.32f}, {0.0f, 0.0f},
                                     {620.0f, 250.0f});
     UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), engine::Color{1.0f, 1.0f, 1.0f, 0.14f});
-    Text(panel, "Caption", kTop, {0.0f, -18.0f}, {600.0f, 50.0f}, "BETTER THAN", 40.0f, kSoftWhite);
+    Text(panel, "Caption", kTopCentre, {0.0f, -18.0f}, {600.0f, 50.0f}, "BETTER THAN", 40.0f, kSoftWhite);
     window.ratingText = Text(panel, "RatingText", kCentre, {0.0f, 0.0f}, {600.0f, 120.0f}, "0%", 112.0f, kWhite);
-    Text(panel, "Players", kBottom, {0.0f, 18.0f}, {600.0f, 50.0f}, "OF PLAYERS", 40.0f, kSoftWhite);
+    Text(panel, "Players", kBottomCentre, {0.0f, 18.0f}, {600.0f, 50.0f}, "OF PLAYERS", 40.0f, kSoftWhite);
     return panel;
 }
 

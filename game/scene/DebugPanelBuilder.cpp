@@ -31,8 +31,7 @@ constexpr DebugControl kControls[] = {
     {"No sleep", &GameController::NoSleep},
 };
 
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
+using namespace UiKit::Anchors;
 constexpr Vector2 kButtonSize{260.0f, 80.0f};
 constexpr float kTitleHeight = 64.0f;
 constexpr float kGap = 16.0f;

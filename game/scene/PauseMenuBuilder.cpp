@@ -19,9 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
+using namespace UiKit::Anchors;
 constexpr Vector2 kButtonSize{520.0f, 130.0f};
 
 const engine::Color kResumeColor = engine::ColorFromHex(0x4CD964);

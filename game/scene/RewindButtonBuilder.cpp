@@ -17,11 +17,8 @@ namespace Korvane {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
 
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBottomCentre{0.5f, 0.0f};
+using namespace UiKit::Anchors;
 const engine::Color kRewindColor = engine::ColorFromHex(0x7B5CFF);
 const engine::Color kFlashColor = engine::ColorFromHex(0xD8E6FF);
 

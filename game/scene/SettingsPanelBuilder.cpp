@@ -25,12 +25,7 @@ using engine::Vector2;
 using engine::Vector3;
 using When = engine::AnimatorTransition::When;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBottomCentre{0.5f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 constexpr Vector2 kPanelSize{620.0f, 900.0f};
 constexpr float kSlideOut = 720.0f;  // far enough right to leave any screen
 

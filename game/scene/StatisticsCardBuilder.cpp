@@ -17,11 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBottomCentre{0.5f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 // Short enough for a landscape window: the canvas shows it two thirds as big at 1280×720.
 constexpr Vector2 kCardSize{760.0f, 1010.0f};
 constexpr float kFirstRow = -160.0f;

@@ -15,10 +15,7 @@
 namespace Korvane {
 namespace {
 
-constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
-constexpr engine::Vector2 kTopCentre{0.5f, 1.0f};
-constexpr engine::Vector2 kLeft{0.0f, 0.5f};
-constexpr engine::Vector2 kRight{1.0f, 0.5f};
+using namespace UiKit::Anchors;
 // Dark enough that nothing seen through a panel competes with its digits.
 const engine::Color kPill{0.05f, 0.08f, 0.2f, 0.8f};
 const engine::Color kText{1.0f};

@@ -29,9 +29,7 @@ constexpr Message kMessages[] = {
     {"Big cubes open a reward! The board is all yours now.", engine::Sprites::kStar},
 };
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBottomCentre{0.5f, 0.0f};
+using namespace UiKit::Anchors;
 constexpr Vector2 kCardSize{860.0f, 400.0f};
 constexpr float kCardY = 240.0f;  // over the far half of the board, clear of the score
 constexpr float kBadgeSize = 150.0f;

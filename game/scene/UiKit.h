@@ -20,6 +20,18 @@ inline const engine::Color kCardColor = engine::ColorFromHex(0xFFF6E9);
 inline const engine::Color kCardHeaderColor = engine::ColorFromHex(0xFF8A3D);
 inline const engine::Color kVeilColor{0.02f, 0.04f, 0.12f, 0.6f};  // over a paused board
 
+// Anchor points of a parent's rectangle, from its bottom-left corner (0, 0) to its top-right (1, 1).
+namespace Anchors {
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTopCentre{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottomCentre{0.5f, 0.0f};
+inline constexpr engine::Vector2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vector2 kRight{1.0f, 0.5f};
+inline constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
+}  // namespace Anchors
+
 // A UI object under `parent`, laid out in the 1080×1920 reference canvas: anchored at `anchor`
 // (both anchors at one point) with its pivot there too, moved by `position`, `size` big.
 engine::GameObject& Node(engine::Scene& scene, engine::Transform& parent, std::string name, engine::Vector2 anchor,

@@ -133,25 +133,21 @@ TEST_F(Cube3DTest, TwoEqualCubesPushedTogetherMergeOnceWithTheNoticingCubeFirst)
 // merging pair (a pause, a card, the record window) it shows its colour and number, not a blank
 // white block: the whitening is a short flash.
 TEST_F(Cube3DTest, AMergingPairShowsOneNumberAndItsColourHoweverLongItIsHeld) {
-    Cube3D& left = MakeCube(8, {-0.8f, 0.5f, 4.0f});
-    Cube3D& right = MakeCube(8, {0.8f, 0.5f, 4.0f});
-    RunFrames(1);
-    left.rb->SetVelocity({4.0f, 0.0f, 0.0f});
-    while (left.state != State::Merger && now() < 1.0) RunFrames(1);
-    ASSERT_EQ(left.state, State::Merger);
+    const auto pair = StartMerge(8);
+    if (HasFailure()) return;
     const auto visibleSets = [&] {
         int sets = 0;
-        for (const Cube3D* cube : {&left, &right}) sets += cube->texts->texts.front()->color.a > 0.5f;
+        for (const Cube3D* cube : pair) sets += cube->texts->texts.front()->color.a > 0.5f;
         return sets;
     };
     EXPECT_EQ(visibleSets(), 1);
 
     Run(0.1);
     const engine::Color own = Data::CubePresets->GetMaterialByNumber(8)->color;
-    EXPECT_GT(left.renderersBody.front()->material()->color.b, own.b) << "flashing towards white";
+    EXPECT_GT(pair[0]->renderersBody.front()->material()->color.b, own.b) << "flashing towards white";
     Run(3.0);
     EXPECT_EQ(visibleSets(), 1);
-    for (const Cube3D* cube : {&left, &right}) {
+    for (const Cube3D* cube : pair) {
         const engine::Color shown = cube->renderersBody.front()->material()->color;
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], own[channel], 1e-4f);
     }

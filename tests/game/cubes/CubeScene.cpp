@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -85,6 +86,17 @@ Cube3D& CubeScene::MakeCube(int number, engine::Vector3 position, State state) {
     cube.number = number;
     cube.state = state;
     return cube;
+}
+
+std::array<Cube3D*, 2> CubeScene::StartMerge(int number) {
+    Cube3D& left = MakeCube(number, {-0.8f, 0.5f, 4.0f});
+    Cube3D& right = MakeCube(number, {0.8f, 0.5f, 4.0f});
+    RunFrames(1);
+    left.rb->SetVelocity({4.0f, 0.0f, 0.0f});
+    while (left.state != State::Merger && now() < 1.0) RunFrames(1);
+    EXPECT_EQ(left.state, State::Merger);
+    EXPECT_EQ(right.state, State::Merger);
+    return {&left, &right};
 }
 
 engine::Vector2 CubeScene::ScreenPoint(engine::Vector3 world) const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,9 @@ protected:
 
     // A cube of the template at rest on the floor (or wherever asked), woken, before its first frame.
     Cube3D& MakeCube(int number, engine::Vector3 position, State state = State::Idle);
+    // Two cubes of `number` side by side, the left one pushed into the other until their merge has
+    // begun (both Merger, checked): left first.
+    std::array<Cube3D*, 2> StartMerge(int number);
     // Frames of 1/60 s on the virtual clock.
     void Run(double seconds) { clock_.Run(seconds); }
     void RunFrames(int frames) { clock_.RunFrames(frames); }

@@ -38,15 +38,10 @@ TEST_F(CubesMovementSystemTest, APressCatchesAnIdleCubeButNotOneInFlight) {
 
 // Both cubes of a merge are pulled together by the merge itself: a press on either changes nothing.
 TEST_F(CubesMovementSystemTest, APressOnAMergingCubeDoesNotCatchIt) {
-    Cube3D& left = MakeCube(8, {-0.8f, 0.5f, 4.0f});
-    Cube3D& right = MakeCube(8, {0.8f, 0.5f, 4.0f});
-    RunFrames(1);
-    left.rb->SetVelocity({4.0f, 0.0f, 0.0f});
-    while (left.state != State::Merger && now() < 1.0) RunFrames(1);
-    ASSERT_EQ(left.state, State::Merger);
-    ASSERT_EQ(right.state, State::Merger);
+    const auto pair = StartMerge(8);
+    if (HasFailure()) return;
 
-    for (Cube3D* pressed : {&left, &right}) {
+    for (Cube3D* pressed : pair) {
         input.Press(ScreenPoint(pressed->transform().position()));
         RunUntilInputDone();
         EXPECT_EQ(pressed->state, State::Merger);
