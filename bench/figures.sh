@@ -19,7 +19,7 @@ indented() { sed 's/^/    /' >>"$out"; }
 
 section "Frame cost: game / fair bare Bullet, medians of 5"
 "$build/bench-frame" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
-  2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E 'median|game / bare|resting/|awake/' | indented
+  2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '_median|game / bare|^ +(resting|awake)/' | indented
 
 section "Throughput: bot play, 600 s at seeds 1-3, and callgrind"
 bench/throughput.sh "$build/mosaic-cubes" 600 60 | indented

@@ -53,11 +53,11 @@ bool BoardCameraFit::CauseChanged() {
         changed |= cause_[at] != value;
         cause_[at++] = value;
     };
-    note(static_cast<std::uint64_t>(engine::Screen::width()) << 32 | static_cast<std::uint32_t>(engine::Screen::height()));
+    note((static_cast<std::uint64_t>(engine::Screen::width()) << 32) | static_cast<std::uint32_t>(engine::Screen::height()));
     for (const auto* panels : {&topPanels, &bottomPanels}) {
         for (const auto& panel : *panels) {
             // A rectangle's layout changes move its transform (and those below it) too.
-            note(!panel ? 0 : panel->transform().version() << 1 | panel->gameObject().activeInHierarchy());
+            note(!panel ? 0 : (panel->transform().version() << 1) | panel->gameObject().activeInHierarchy());
         }
     }
     changed |= at != cause_.size();
