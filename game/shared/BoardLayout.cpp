@@ -71,29 +71,22 @@ std::optional<std::string> BoardLayout::Problem() const {
 }
 
 void from_json(const nlohmann::json& json, BoardLayout& layout) {
-    Require(json, "halfWidth", layout.halfWidth);
-    Require(json, "nearZ", layout.nearZ);
-    Require(json, "farZ", layout.farZ);
-    Require(json, "floorTopY", layout.floorTopY);
-    Require(json, "wallHeight", layout.wallHeight);
-    Require(json, "wallThickness", layout.wallThickness);
-    Require(json, "viewTopY", layout.viewTopY);
+    using Field = float BoardLayout::*;
+    const std::pair<const char*, Field> numbers[] = {
+        {"halfWidth", &BoardLayout::halfWidth}, {"nearZ", &BoardLayout::nearZ}, {"farZ", &BoardLayout::farZ},
+        {"floorTopY", &BoardLayout::floorTopY}, {"wallHeight", &BoardLayout::wallHeight},
+        {"wallThickness", &BoardLayout::wallThickness}, {"viewTopY", &BoardLayout::viewTopY},
+        {"watchHalfWidth", &BoardLayout::watchHalfWidth}, {"watchNearZ", &BoardLayout::watchNearZ},
+        {"watchFarZ", &BoardLayout::watchFarZ}, {"watchFloorY", &BoardLayout::watchFloorY},
+        {"carryNearMargin", &BoardLayout::carryNearMargin}, {"carryCeilingY", &BoardLayout::carryCeilingY},
+        {"spawnY", &BoardLayout::spawnY}, {"spawnZ", &BoardLayout::spawnZ},
+        {"spawnDeviationX", &BoardLayout::spawnDeviationX}, {"spawnDeviationZ", &BoardLayout::spawnDeviationZ},
+        {"minFireForce", &BoardLayout::minFireForce}, {"maxFireForce", &BoardLayout::maxFireForce},
+        {"powerFactor", &BoardLayout::powerFactor}};
+    for (const auto& [key, field] : numbers) Require(json, key, layout.*field);
     Require(json, "barrierReturnPoint", layout.barrierReturnPoint);
-    Require(json, "watchHalfWidth", layout.watchHalfWidth);
-    Require(json, "watchNearZ", layout.watchNearZ);
-    Require(json, "watchFarZ", layout.watchFarZ);
-    Require(json, "watchFloorY", layout.watchFloorY);
-    Require(json, "carryNearMargin", layout.carryNearMargin);
-    Require(json, "carryCeilingY", layout.carryCeilingY);
     Require(json, "spawnX", layout.spawnX);
-    Require(json, "spawnY", layout.spawnY);
-    Require(json, "spawnZ", layout.spawnZ);
     Require(json, "spawnAim", layout.spawnAim);
-    Require(json, "spawnDeviationX", layout.spawnDeviationX);
-    Require(json, "spawnDeviationZ", layout.spawnDeviationZ);
-    Require(json, "minFireForce", layout.minFireForce);
-    Require(json, "maxFireForce", layout.maxFireForce);
-    Require(json, "powerFactor", layout.powerFactor);
 }
 
 }  // namespace Korvane

@@ -18,42 +18,32 @@ struct BoardLayout {
     // Half the width of the unit cube template.
     static constexpr float kCubeHalfSize = 0.5f;
 
-    float halfWidth = 0.0f;  // inner half-width of the play area
-    float nearZ = 0.0f;      // edge nearest the camera
-    float farZ = 0.0f;       // edge where the cubes come in
-    float floorTopY = 0.0f;  // the pointer plane lies here too
-    float wallHeight = 0.0f;
-    float wallThickness = 0.0f;
+    // The play area inside the walls: x within halfWidth either side, z from nearZ (the edge
+    // nearest the camera) to farZ (where the cubes come in), on a floor whose top, where the
+    // pointer plane lies too, is floorTopY.
+    float halfWidth = 0.0f, nearZ = 0.0f, farZ = 0.0f, floorTopY = 0.0f;
+    float wallHeight = 0.0f, wallThickness = 0.0f;
     // What the camera must show above the floor: a cube resting on the far wall's edge and the gate.
     float viewTopY = 0.0f;
-
     // Where a cube that flew into a barrier above the walls is put back.
     engine::Vector3 barrierReturnPoint{0.0f};
-
     // A cube beyond these bounds has fallen off the board or been thrown over a side.
-    float watchHalfWidth = 0.0f;
-    float watchNearZ = 0.0f;
-    float watchFarZ = 0.0f;
-    float watchFloorY = 0.0f;
+    float watchHalfWidth = 0.0f, watchNearZ = 0.0f, watchFarZ = 0.0f, watchFloorY = 0.0f;
 
     // The box a caught cube is carried in: a cube's half-width inside the side walls and the far
-    // wall, a margin off the near edge, from the floor to a ceiling.
-    float carryNearMargin = 0.0f;
-    float carryCeilingY = 0.0f;
+    // wall, carryNearMargin off the near edge, from the floor to carryCeilingY.
+    float carryNearMargin = 0.0f, carryCeilingY = 0.0f;
     engine::Vector2 CarryRangeX() const { return {-(halfWidth - kCubeHalfSize), halfWidth - kCubeHalfSize}; }
     engine::Vector2 CarryRangeY() const { return {floorTopY, carryCeilingY}; }
     engine::Vector2 CarryRangeZ() const { return {nearZ + carryNearMargin, farZ - kCubeHalfSize}; }
 
-    // The level template's spawn points: at the door in the far wall, above the cubes that may rest
-    // against it, so nothing can ever get behind the wall; each aims along spawnAim.
+    // The level template's spawn points, at spawnX across the door in the far wall, above the
+    // cubes that may rest against it so nothing can ever get behind the wall, each aiming along
+    // spawnAim: their jitter and the range of their fire forces.
     std::vector<float> spawnX;
-    float spawnY = 0.0f;
-    float spawnZ = 0.0f;
+    float spawnY = 0.0f, spawnZ = 0.0f;
     engine::Vector3 spawnAim{0.0f};
-    float spawnDeviationX = 0.0f;
-    float spawnDeviationZ = 0.0f;
-    float minFireForce = 0.0f;
-    float maxFireForce = 0.0f;
+    float spawnDeviationX = 0.0f, spawnDeviationZ = 0.0f, minFireForce = 0.0f, maxFireForce = 0.0f;
     // The level template's scale of a merged cube's random jump.
     float powerFactor = 0.0f;
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,19 +54,16 @@ void Read(const nlohmann::json& json, const char* key, std::optional<glm::vec<N,
 void Read(const nlohmann::json& json, const char* key, CubeMotion& motion) {
     const auto found = json.find(key);
     if (found == json.end()) return;
-    Read(*found, "popInScale", motion.popInScale);
-    Read(*found, "popInSeconds", motion.popInSeconds);
-    Read(*found, "scaleBackSeconds", motion.scaleBackSeconds);
-    Read(*found, "mergeGrowScale", motion.mergeGrowScale);
-    Read(*found, "mergeFlashShare", motion.mergeFlashShare);
-    Read(*found, "mergeFlashRise", motion.mergeFlashRise);
-    Read(*found, "mergeFlashFall", motion.mergeFlashFall);
-    Read(*found, "shotSpin", motion.shotSpin);
-    Read(*found, "shotStartSeconds", motion.shotStartSeconds);
-    Read(*found, "shotFlight", motion.shotFlight);
-    Read(*found, "returnDelaySeconds", motion.returnDelaySeconds);
-    Read(*found, "returnSeconds", motion.returnSeconds);
-    Read(*found, "boardWatchSeconds", motion.boardWatchSeconds);
+    using Field = float CubeMotion::*;
+    const std::pair<const char*, Field> fields[] = {
+        {"popInScale", &CubeMotion::popInScale}, {"popInSeconds", &CubeMotion::popInSeconds},
+        {"scaleBackSeconds", &CubeMotion::scaleBackSeconds}, {"mergeGrowScale", &CubeMotion::mergeGrowScale},
+        {"mergeFlashShare", &CubeMotion::mergeFlashShare}, {"mergeFlashRise", &CubeMotion::mergeFlashRise},
+        {"mergeFlashFall", &CubeMotion::mergeFlashFall}, {"shotSpin", &CubeMotion::shotSpin},
+        {"shotStartSeconds", &CubeMotion::shotStartSeconds}, {"shotFlight", &CubeMotion::shotFlight},
+        {"returnDelaySeconds", &CubeMotion::returnDelaySeconds}, {"returnSeconds", &CubeMotion::returnSeconds},
+        {"boardWatchSeconds", &CubeMotion::boardWatchSeconds}};
+    for (const auto& [name, field] : fields) Read(*found, name, motion.*field);
 }
 
 const engine::Prefab* FindTemplate(const std::string& name) {
