@@ -100,7 +100,7 @@ void Cube3D::FixedUpdate() {
 
 bool Cube3D::IsPlayers() const { return carriedByPlayer || engine::Time::time() < playersUntil; }
 
-void Cube3D::StartPlayersChain() { playersUntil = engine::Time::time() + kPlayerChainSeconds; }
+void Cube3D::StartPlayersChain() { playersUntil = engine::Time::time() + Motion().playerChainSeconds; }
 
 void Cube3D::SetKinematic(bool value) {
     if (rb->isKinematic() != value) rb->SetKinematic(value);

@@ -46,8 +46,7 @@ public:
 
     // The player's part in the board: a cube the player has carried is the player's for good; a
     // cube born of the player's merge is the player's for a moment, while its jump may set off the
-    // next merge of the chain.
-    static constexpr float kPlayerChainSeconds = 2.0f;
+    // next merge of the chain (for the tuning's cubeMotion.playerChainSeconds).
     bool carriedByPlayer = false;
     float playersUntil = -1.0f;  // game time
     // Whether the merge this cube is in was the player's, judged at the contact.

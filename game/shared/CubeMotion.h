@@ -17,6 +17,7 @@ struct CubeMotion {
     // The way back to a start position: a pause, then the move.
     float returnDelaySeconds = 0.1f, returnSeconds = 0.15f;
     float boardWatchSeconds = 2.0f;  // between two looks whether the cube is still on the board
+    float playerChainSeconds = 2.0f;  // a cube born of the player's merge is the player's this long
 };
 
 }  // namespace Korvane

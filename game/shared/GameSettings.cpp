@@ -62,7 +62,7 @@ void Read(const nlohmann::json& json, const char* key, CubeMotion& motion) {
         {"mergeFlashFall", &CubeMotion::mergeFlashFall}, {"shotSpin", &CubeMotion::shotSpin},
         {"shotStartSeconds", &CubeMotion::shotStartSeconds}, {"shotFlight", &CubeMotion::shotFlight},
         {"returnDelaySeconds", &CubeMotion::returnDelaySeconds}, {"returnSeconds", &CubeMotion::returnSeconds},
-        {"boardWatchSeconds", &CubeMotion::boardWatchSeconds}};
+        {"boardWatchSeconds", &CubeMotion::boardWatchSeconds}, {"playerChainSeconds", &CubeMotion::playerChainSeconds}};
     for (const auto& [name, field] : fields) Read(*found, name, motion.*field);
 }
 

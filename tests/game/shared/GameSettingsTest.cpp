@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/platform/Resources.h"
 
 namespace Korvane {
@@ -49,6 +51,18 @@ TEST(GameSettingsAsset, TheMergeJumpIsReadFieldByField) {
     EXPECT_FLOAT_EQ(jump.forwardMin, 60.0f);
     EXPECT_FLOAT_EQ(jump.side, 30.0f);
     EXPECT_FLOAT_EQ(jump.spin, 60.0f);
+}
+
+TEST(GameSettingsAsset, TheCubesMotionIsReadFieldByFieldAndChecked) {
+    const nlohmann::json json{{"type", "GameSettings"}, {"cubeMotion", {{"popInScale", 2}, {"playerChainSeconds", 3.5}}}};
+
+    const CubeMotion motion = json.get<GameSettings>().cubeMotion;
+
+    EXPECT_FLOAT_EQ(motion.popInScale, 2.0f);
+    EXPECT_FLOAT_EQ(motion.playerChainSeconds, 3.5f);
+    EXPECT_FLOAT_EQ(motion.popInSeconds, CubeMotion{}.popInSeconds);
+    EXPECT_FLOAT_EQ(motion.mergeFlashShare, CubeMotion{}.mergeFlashShare);
+    EXPECT_THROW((nlohmann::json{{"cubeMotion", {{"shotSpin", "fast"}}}}.get<GameSettings>()), std::out_of_range);
 }
 
 }  // namespace
