@@ -92,7 +92,9 @@ void BoardObserver::WatchPairs(double now) {
 }
 
 void BoardObserver::TakeMinute(double now) {
-    const auto minute = static_cast<int>(now / 60.0);
+    // The game clock adds up frame times, so a run of whole minutes ends a hair short of its last one.
+    constexpr double kClockSlack = 1e-6;
+    const auto minute = static_cast<int>((now + kClockSlack) / 60.0);
     if (minute <= static_cast<int>(perMinute_.size())) return;
     perMinute_.push_back({{"minute", minute},
                           {"record", Data::Inventory->Statistics.RecordBreakingCube()},

@@ -22,6 +22,8 @@ public:
     // `picturesCompleted` tells how many mosaic pictures have every piece in place.
     void Attach(std::function<long long()> coinsEarned, std::function<int()> picturesCompleted);
     void Observe(double gameSeconds);
+    // Takes the row of a minute that ends with the run, after the last frame was observed.
+    void TakeMinute(double gameSeconds);
     void AddToReport(nlohmann::json& report) const;
     // Mosaic pieces the slice counter has earned since Attach.
     int piecesEarned() const { return piecesEarned_; }
@@ -44,7 +46,6 @@ private:
     long long CoinsEarned() const;
     void WatchRecordWindow(double now);
     void WatchRecord(double now);
-    void TakeMinute(double now);
     void WatchPairs(double now);
 
     std::vector<Tracked> tracked_;  // by Ref, so a new cube at a dead one's address is new

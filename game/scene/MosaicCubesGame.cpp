@@ -217,6 +217,7 @@ void MosaicCubesGame::AddToReport(engine::Scene& scene, nlohmann::json& report) 
     report["saved"] = saveTime.has_value() && saveTime != saveTimeAtStart_;
     AddCoinsTally(scene, report);
     report["records"] = Records();
+    observer_.TakeMinute(engine::Time::timeAsDouble());
     observer_.AddToReport(report);
     const engine::PhysicsStats physics = scene.GetService<engine::PhysicsWorld>().stats();
     report["bodies_peak"] = physics.bodiesPeak;

@@ -146,7 +146,7 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
     const auto answered = [](const json& run) { return run["game_state"] == "Run" || run["mosaic"]["location"] == "Mosaic"; };
     EXPECT_TRUE(answered(person) || answered(later)) << "no window or card is left unanswered";
     const json& minutes = person["per_minute"];
-    ASSERT_EQ(minutes.size(), 3u);  // taken as minutes 1, 2 and 3 begin
+    ASSERT_EQ(minutes.size(), 4u);  // one for each whole minute, the last as the run ends
     int before = 0;
     for (const json& minute : minutes) {
         for (const char* key : {"boxes_opened", "pictures_completed", "record", "score"}) {
