@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +15,7 @@
 #include "game/audio/SoundNames.h"
 #include "game/cubes/ObjectTapCatcher.h"
 #include "game/economy/Inventory.h"
+#include "game/shared/BoardLayout.h"
 #include "game/shared/Constants.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
@@ -26,6 +29,14 @@ namespace {
 using engine::Vector3;
 
 float Spread(float half) { return engine::Random::Range(-half, half); }
+
+// The opening jump ends over the middle of the board, so the confetti and the loot that burst
+// from the box there fall inside the walls wherever the box stood.
+constexpr float kJumpUp = 700.0f;
+
+// The force that carries a body with `drag` (the air's share of its speed lost per second) by
+// `distance` as its speed runs out: one fixed step of it gives the speed drag x distance.
+Vector3 CarryingForce(Vector3 distance, float drag) { return distance * (drag / engine::Time::fixedDeltaTime()); }
 
 }  // namespace
 
@@ -77,8 +88,14 @@ void PandorasBox::OnDown_Handler() {
 // The jump, the burst and the reset run on; only the two checkpoints wait out a pause.
 engine::Routine PandorasBox::Opening() {
     rb->SetKinematic(false);
+    // It flies through the cubes around it, which would turn it aside from the middle.
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetTrigger(true);
     const float m = rb->mass();
-    rb->AddForce({0.0f, 700.0f * m, engine::Random::Range(-350.0f, -300.0f) * m});
+    const Vector3 from = transform().position();
+    const BoardLayout& board = *Data::BoardLayout;
+    const Vector3 toMiddle{-from.x, 0.0f, (board.nearZ + board.farZ) * 0.5f - from.z};
+    const Vector3 across = CarryingForce(toMiddle, rb->drag()) * engine::Random::Range(0.9f, 1.0f);
+    rb->AddForce((Vector3{0.0f, kJumpUp, 0.0f} + across) * m);
     const Vector3 spin{Spread(100.0f), Spread(100.0f), Spread(100.0f)};
     rb->AddTorque(12.0f * engine::Normalized(spin), engine::ForceMode::Impulse);
     co_await engine::Wait{0.7f};
