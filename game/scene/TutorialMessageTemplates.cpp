@@ -30,9 +30,16 @@ constexpr Message kMessages[] = {
 };
 
 using namespace UiKit::Anchors;
-constexpr Vector2 kCardSize{860.0f, 400.0f};
-constexpr float kCardY = 240.0f;  // over the far half of the board, clear of the score
-constexpr float kBadgeSize = 150.0f;
+// Low on the screen, over the buttons under the board and clear of the mosaic button's column,
+// whose tile is drawn over the interface: the cubes the tutorial wants moved next stay in sight
+// while the card is read.
+constexpr Vector2 kCardSize{760.0f, 290.0f};
+constexpr Vector2 kCardPosition{140.0f, 150.0f};  // of its middle, from the bottom edge's middle
+constexpr float kCardStartY = -1600.0f;            // it slides up from below the screen
+constexpr float kBadgeSize = 110.0f;
+constexpr float kBadgeX = -kCardSize.x * 0.5f + kBadgeSize * 0.5f + 20.0f;
+constexpr float kTextX = kBadgeSize * 0.5f + 10.0f;  // right of the badge
+constexpr float kTextWidth = kCardSize.x - kBadgeSize - 70.0f;
 
 const engine::Color kCardColor = engine::ColorFromHex(0xFFF6E9);
 const engine::Color kBadgeColor = engine::ColorFromHex(0xFF8A3D);
@@ -42,9 +49,9 @@ const engine::Color kHintColor{0.23f, 0.29f, 0.48f, 0.6f};
 // The card is the template's root, so it is laid out in place rather than made by UiKit::Node.
 void LayOutCard(GameObject& root) {
     auto& rect = root.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(kCentre, kCentre);
+    rect.SetAnchors(kBottomCentre, kBottomCentre);
     rect.SetSizeDelta(kCardSize);
-    rect.SetAnchoredPosition({0.0f, kCardY});
+    rect.SetAnchoredPosition(kCardPosition);
 }
 
 void BuildMessage(GameObject& root, const Message& message) {
@@ -54,18 +61,17 @@ void BuildMessage(GameObject& root, const Message& message) {
     UiKit::AddImage(root, std::string(engine::Sprites::kRoundedPanel), kCardColor, true);
     root.AddComponent<engine::Button>();
 
-    GameObject& badge = UiKit::Node(scene, root.transform(), "Badge", kTopCentre, {0.0f, kBadgeSize * 0.5f},
-                                    {kBadgeSize, kBadgeSize});
+    GameObject& badge = UiKit::Node(scene, root.transform(), "Badge", kCentre, {kBadgeX, 0.0f}, {kBadgeSize, kBadgeSize});
     UiKit::AddImage(badge, std::string(engine::Sprites::kCircle), kBadgeColor);
     GameObject& icon = UiKit::Node(scene, badge.transform(), "Icon", kCentre, {0.0f, 0.0f}, Vector2{kBadgeSize * 0.62f});
     UiKit::AddImage(icon, std::string(message.icon), engine::Color{1.0f});
 
-    GameObject& text = UiKit::Node(scene, root.transform(), "Text", kCentre, {0.0f, 10.0f}, {760.0f, 220.0f});
-    UiKit::AddLabel(text, message.text, 56.0f, kInk).SetWrap(true);
-    GameObject& hint = UiKit::Node(scene, root.transform(), "Hint", kBottomCentre, {0.0f, 26.0f}, {760.0f, 50.0f});
-    UiKit::AddLabel(hint, "TAP TO CONTINUE", 32.0f, kHintColor);
+    GameObject& text = UiKit::Node(scene, root.transform(), "Text", kCentre, {kTextX, 20.0f}, {kTextWidth, 220.0f});
+    UiKit::AddLabel(text, message.text, 40.0f, kInk).SetWrap(true);
+    GameObject& hint = UiKit::Node(scene, root.transform(), "Hint", kBottomCentre, {kTextX, 18.0f}, {kTextWidth, 40.0f});
+    UiKit::AddLabel(hint, "TAP TO CONTINUE", 28.0f, kHintColor);
 
-    root.AddComponent<MessagesTutorial>();
+    root.AddComponent<MessagesTutorial>().startY = kCardStartY;
 }
 
 }  // namespace

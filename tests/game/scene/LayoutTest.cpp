@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +32,8 @@
 #include "game/shared/PhysicsLayers.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
+#include "game/scene/TutorialMessageTemplates.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/SettingsPanel.h"
 #include "tests/game/save/TempDataFolder.h"
@@ -186,6 +189,28 @@ TEST_P(Layout, TheMosaicShowsItsWholeViewUnderItsPanels) {
         EXPECT_TRUE(seen.y > above && seen.y < below) << object.name();
     });
     EXPECT_GT(pieces, 0);
+}
+
+// A tutorial card stands over the buttons under the board, never over the board: the cubes the
+// player is to move next stay in sight while it is read.
+TEST_P(Layout, ATutorialCardLeavesTheBoardInSight) {
+    Tutorial::instance->CreateMessagesTutorial();
+    Run(1.0);  // slid in
+    const engine::Rect card = Panel(kTutorialMessageName);
+    EXPECT_TRUE(Inside(card)) << Text(card);
+
+    const BoardLayout& layout = *Data::BoardLayout;
+    const float side = layout.halfWidth + layout.wallThickness;
+    engine::Vector2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 corner{(i & 1) ? side : -side, (i & 2) ? layout.wallHeight : layout.floorTopY,
+                                     (i & 4) ? layout.farZ + layout.wallThickness : layout.nearZ - layout.wallThickness};
+        const engine::Vector3 seen = Data::Camera->WorldToScreenPoint(corner);
+        low = glm::min(low, engine::Vector2{seen.x, seen.y});
+        high = glm::max(high, engine::Vector2{seen.x, seen.y});
+    }
+    const engine::Rect board{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_FALSE(Overlap(card, board)) << "the card " << Text(card) << " covers the board " << Text(board);
 }
 
 // The finished picture stays in sight, bright: the veil, the heading with its name, the rewards
