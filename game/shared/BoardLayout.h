@@ -37,9 +37,9 @@ struct BoardLayout {
     engine::Vector2 CarryRangeY() const { return {floorTopY, carryCeilingY}; }
     engine::Vector2 CarryRangeZ() const { return {nearZ + carryNearMargin, farZ - kCubeHalfSize}; }
 
-    // The level template's spawn points, at spawnX across the door in the far wall, above the
-    // cubes that may rest against it so nothing can ever get behind the wall, each aiming along
-    // spawnAim: their jitter and the range of their fire forces.
+    // The level template's spawn points: one at each spawnX across the door in the far wall, at
+    // spawnY over the cubes that may rest against it (so nothing can ever get behind the wall),
+    // aiming along spawnAim; then their jitter and the range of their fire forces.
     std::vector<float> spawnX;
     float spawnY = 0.0f, spawnZ = 0.0f;
     engine::Vector3 spawnAim{0.0f};
