@@ -11,6 +11,7 @@
 #include "game/shared/EventController.h"
 #include "game/flow/GameController.h"
 #include "tests/game/flow/GameFrameScene.h"
+#include "tests/game/mosaic/LocationRig.h"
 
 namespace Korvane::testing {
 namespace {
@@ -20,12 +21,7 @@ protected:
     void SetUp() override {
         Start();
         engine::Scene::BuildScope build(scene);
-        location = &scene.CreateObject("LocationController").AddComponent<LocationController>();
-        location->mainCamera = &scene.CreateObject("Main").AddComponent<engine::Camera>();
-        location->mosaicCamera = &scene.CreateObject("Mosaic").AddComponent<engine::Camera>();
-        location->gameMenu = scene.CreateObject("GameMenu");
-        location->curtain = &scene.CreateObject("Curtain").AddComponent<engine::CanvasGroup>();
-        location->curtain->SetAlpha(0.0f);
+        location = &MakeLocationController(scene);
     }
     void Listen() {
         Controllers::Events->OnSwitchLocation.Add(this, [this](TypeLocation l) { announced.push_back(l); });

@@ -7,9 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/Inventory.h"
 #include "game/flow/GameController.h"
@@ -21,6 +19,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialMessageCues.h"
 #include "tests/game/board/BoardScene.h"
+#include "tests/game/mosaic/LocationRig.h"
 #include "tests/support/Tuning.h"
 
 namespace Korvane {
@@ -37,11 +36,7 @@ protected:
         engine::Input::SetBackend(&input);
         {
             engine::Scene::BuildScope build(scene);
-            location = &scene.CreateObject("LocationController").AddComponent<LocationController>();
-            location->mainCamera = &scene.CreateObject("Main").AddComponent<engine::Camera>();
-            location->mosaicCamera = &scene.CreateObject("Mosaic").AddComponent<engine::Camera>();
-            location->gameMenu = scene.CreateObject("GameMenu");
-            location->curtain = &scene.CreateObject("Curtain").AddComponent<engine::CanvasGroup>();
+            location = &testing::MakeLocationController(scene);
             engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
             tutorial->parentMessagesTutorial = &UiKit::Fill(scene, canvas.transform(), "Hud").transform();
             tutorial->messages = RegisterTutorialMessages();
