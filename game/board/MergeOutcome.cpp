@@ -20,7 +20,8 @@ MergeOutcome MergeOutcome::Of(int number, int multiplier, const CubePresets& pre
                               const GameSettings& settings, bool recordPending) {
     MergeOutcome outcome;
     outcome.newNumber = presets.GetMergeIntoByNumber(number);
-    const std::int64_t value = std::int64_t{number} * multiplier;
+    // An idle multiplier reads "x1": a merge never counts less, so no "0" ever floats up.
+    const std::int64_t value = std::int64_t{number} * std::max(multiplier, 1);
     outcome.value = static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
     const bool bigEnough = outcome.newNumber >= settings.minCubeForRecord;
     outcome.isRecord = statistics.RecordBreakingCube() < outcome.newNumber;

@@ -21,6 +21,7 @@
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 
@@ -69,8 +70,10 @@ void Coin::Update() {
     if (isRotate) transform().SetLocalRotation(transform().localRotation() * engine::AngleAxis(angle, axis));
 }
 
+// A coin still lying on the board when the game pauses waits for it: nothing is earned in a pause.
 engine::Routine Coin::Moving(float delay) {
     co_await engine::Wait{delay};
+    while (GameStateHolder::Paused()) co_await engine::NextFrame();
     Controllers::Chest->AddItem();
     LeavePhysics();
 

@@ -13,6 +13,7 @@
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 
 namespace Korvane {
 
@@ -75,8 +76,10 @@ void MultiplierController::UpdateTextIndicator() {
     uiTextIndicator->SetColor(GetColorMultiplier());
 }
 
+// The bar holds while the game is paused: a menu, a window or a visit to the mosaic must not cost
+// the player the multiplier they built.
 void MultiplierController::Update() {
-    if (multiplier <= 0) return;
+    if (multiplier <= 0 || GameStateHolder::Paused()) return;
     uiIndicator->SetFillAmount(uiIndicator->fillAmount() - engine::Time::deltaTime() * indicatorDecreaseRate);
     if (uiIndicator->fillAmount() <= 0.0f) {
         uiIndicator->SetFillAmount(0.0f);

@@ -18,7 +18,8 @@ public:
     // pause, so a pause inside a pause still returns to the state before the first one.
     static TypeGameState GameState();
     static void SetGameState(TypeGameState value);
-    static bool Paused() { return GameState() == TypeGameState::Pause; }
+    // Nothing is paused before a holder wakes.
+    static bool Paused() { return current && current->gameState == TypeGameState::Pause; }
     // The registered holder, for asking it to pause or resume.
     static GameStateHolder& Current() { return *current; }
     // No holder registered, as before any scene woke.

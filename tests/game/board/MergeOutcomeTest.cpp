@@ -26,6 +26,7 @@ TEST(MergeOutcomeTest, TheOutcomeFollowsTheRecordAndTheMultiplier) {
         {8, 3, 8, false, 24, true, true, true},     // beats the record, big enough
         {4, 1, 5, false, 4, true, false, false},    // beats the record, too small to celebrate
         {8, 1, 16, false, 8, false, false, false},  // equals the record
+        {8, 0, 16, false, 8, false, false, false},  // a drained multiplier still counts once
         {8, 1, 16, true, 8, false, false, true},    // equal to a record celebrated before
         {8, 1, 32, true, 8, false, false, false},   // three below the record is too far
         {32, 1, 32, false, 32, true, true, false, 128},  // celebrated, but too small for the window

@@ -17,6 +17,7 @@
 #include "game/economy/Chest.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Inventory.h"
+#include "game/flow/GameController.h"
 #include "game/scene/ChestBuilder.h"
 #include "game/scene/CoinTemplate.h"
 #include "game/shared/Data.h"
@@ -101,6 +102,26 @@ TEST_F(CoinsAndChest, TheBalanceGrowsOnArrivalOnlyAndStopsAtTheLargestInt) {
     Run(2.0);
     EXPECT_EQ(Balance(), kLargest);
     EXPECT_FALSE(chest->isOpen);
+}
+
+// A coin already flying lands, but one still on the board waits out the pause before its flight.
+TEST_F(CoinsAndChest, ACoinLyingOnTheBoardWaitsOutAPauseBeforeItFlies) {
+    {
+        engine::Scene::BuildScope build(scene);
+        MakeGame();
+    }
+    GameController::SetGameState(TypeGameState::Run);
+    DropCoin({-1.0f, 0.3f, 3.0f});
+    Run(1.0);
+
+    GameController::SetGameState(TypeGameState::Pause);
+    Run(6.0);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_FALSE(chest->isOpen);
+
+    GameController::SetGameState(TypeGameState::Run);
+    Run(2.0);
+    EXPECT_EQ(Balance(), 1);
 }
 
 struct Landing {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
+#include "game/shared/GameStateHolder.h"
 #include "tests/game/economy/MultiplierRig.h"
 #include "tests/support/VirtualClock.h"
 #include "tests/support/Tuning.h"
@@ -17,9 +18,27 @@
 namespace Korvane {
 namespace {
 
+// The game's state and nothing else, for what reads whether the game is paused.
+class StateOnlyGame : public GameStateHolder {
+public:
+    void Awake() override { current = this; }
+    void Pause(bool value) override { SetGameState(value ? TypeGameState::Pause : lastGameState); }
+};
+
 class MultiplierControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::InstallTuning(); }
+    void TearDown() override { GameStateHolder::Reset(); }
+
+    GameStateHolder& MakeGame() {
+        GameStateHolder* game = nullptr;
+        {
+            engine::Scene::BuildScope build(scene);
+            game = &scene.CreateObject("Game").AddComponent<StateOnlyGame>();
+        }
+        GameStateHolder::SetGameState(TypeGameState::Run);
+        return *game;
+    }
 
     MultiplierController& Make() { return testing::MakeMultiplier(scene, poof); }
 
@@ -91,6 +110,26 @@ TEST_F(MultiplierControllerTest, LeftAloneItFallsOneStepEveryEmptyBar) {
     }
     EXPECT_EQ(multiplier.Multiplier(), 0);
     EXPECT_EQ(multiplier.uiIndicator->fillAmount(), 0.0f);
+}
+
+// Time in a menu, a window or the mosaic costs nothing; back on the board the bar drains again.
+TEST_F(MultiplierControllerTest, ThePauseHoldsTheValueAndTheBarUntilTheGameRuns) {
+    GameStateHolder& game = MakeGame();
+    MultiplierController& multiplier = Make();
+    for (int i = 0; i < 5; ++i) multiplier.CoinMultiplierBoost();
+    RunTo(0.5);
+    const float fill = multiplier.Fill();
+
+    game.Pause(true);
+    RunTo(10.5);
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x5");
+    EXPECT_EQ(multiplier.Fill(), fill);
+
+    game.Pause(false);
+    RunTo(11.0);
+    EXPECT_LT(multiplier.Fill(), fill);
+    RunTo(12.0);  // the rest of the bar, 0.65 / 0.7 s
+    EXPECT_EQ(multiplier.uiTextIndicator->text(), "x4");
 }
 
 TEST_F(MultiplierControllerTest, ValuesBeyondTheColourTableTakeTheFirstColour) {
