@@ -29,8 +29,22 @@ void PauseMenu::Resume() {
 }
 
 void PauseMenu::OpenSettings() {
-    Resume();
-    if (settingsPanel) settingsPanel->Open();
+    if (!isOpen || !settingsPanel) return;
+    menu->SetActive(false);
+    inSettings = true;
+    settingsPanel->Open();
+}
+
+// However the settings were closed, the menu they came from is back over the still paused board,
+// unless a reset has started a new game meanwhile.
+void PauseMenu::FollowSettings() {
+    if (!inSettings || settingsPanel->isActive) return;
+    inSettings = false;
+    if (GameStateHolder::Paused()) {
+        menu->SetActive(true);
+    } else {
+        isOpen = false;
+    }
 }
 
 void PauseMenu::OpenStatistics() {
@@ -50,8 +64,12 @@ void PauseMenu::CloseStatistics() {
 void PauseMenu::Quit() { engine::Application::Quit(); }
 
 void PauseMenu::Update() {
+    FollowSettings();
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    if (settingsPanel && settingsPanel->Back()) return;
+    if (settingsPanel && settingsPanel->Back()) {
+        FollowSettings();
+        return;
+    }
     if (statistics && statistics->activeSelf()) {
         CloseStatistics();
     } else if (isOpen) {

@@ -25,7 +25,8 @@ public:
     // Only over a running board: a card or a window that paused it keeps the screen to itself.
     void Open();
     void Resume();
-    // The menu makes way for the settings panel, which pauses the board itself.
+    // The menu makes way for the settings panel over the still paused board; closing the
+    // settings comes back to the menu.
     void OpenSettings();
     // The statistics card over the still paused board; back to the menu from it.
     void OpenStatistics();
@@ -34,6 +35,11 @@ public:
     void Quit();
 
     void Update() override;
+
+private:
+    void FollowSettings();
+
+    bool inSettings = false;  // the settings were opened from the menu
 };
 
 }  // namespace Korvane

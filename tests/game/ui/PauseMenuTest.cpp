@@ -75,41 +75,57 @@ TEST_F(PauseMenuTest, EscLeavesABoardPausedByACardOrAWindowAlone) {
     EXPECT_TRUE(Paused());
 }
 
-// The menu's Settings button and the gear where the playing screen has its own both lead there.
-TEST_F(PauseMenuTest, TheSettingsButtonAndTheGearOpenTheSettingsOverTheStillPausedBoard) {
-    for (const char* way : {"Settings", "Gear"}) {
-        Esc();
-        if (std::string_view(way) == "Gear") {
-            Tap(*menu->menu->transform().Find("Gear")->GetComponent<engine::RectTransform>());
-        } else {
-            TapMenu(way);
+// The menu's Settings button and the gear where the playing screen has its own both lead there,
+// and every way out of the settings comes back to the menu over the still paused board.
+TEST_F(PauseMenuTest, SettingsOpenedFromTheMenuReplaceItAndEveryWayOutComesBackToIt) {
+    const struct {
+        const char* way;
+        std::function<void()> out;
+    } outs[] = {{"Esc", [this] { Esc(); }},
+                {"tap beside the panel", [this] {
+                     input.Tap({60.0f, 60.0f});
+                     RunUntilInputDone();
+                 }}};
+    for (const char* button : {"Settings", "Gear"}) {
+        for (const auto& o : outs) {
+            Esc();
+            if (std::string_view(button) == "Gear") {
+                Tap(*menu->menu->transform().Find("Gear")->GetComponent<engine::RectTransform>());
+            } else {
+                TapMenu(button);
+            }
+            EXPECT_FALSE(Shown()) << button;
+            EXPECT_TRUE(panel->isActive) << button;
+            EXPECT_TRUE(Paused()) << button;
+
+            o.out();
+            RunFrames(1);
+            EXPECT_FALSE(panel->isActive) << button << " " << o.way;
+            EXPECT_TRUE(Shown()) << button << " " << o.way;
+            EXPECT_TRUE(Paused()) << button << " " << o.way;
+
+            Esc();
+            EXPECT_FALSE(Shown()) << button << " " << o.way;
+            EXPECT_FALSE(Paused()) << button << " " << o.way;
         }
-        EXPECT_FALSE(Shown()) << way;
-        EXPECT_TRUE(panel->isActive) << way;
-        EXPECT_TRUE(Paused()) << way;
-        Esc();
-        EXPECT_FALSE(panel->isActive) << way;
-        EXPECT_FALSE(Paused()) << way;
     }
 }
 
-TEST_F(PauseMenuTest, SettingsReplaceTheMenuOverTheStillPausedBoardAndEscStepsBackOut) {
+TEST_F(PauseMenuTest, EscStepsBackOutOfTheResetQuestionBeforeTheSettings) {
     Esc();
     TapMenu("Settings");
-    EXPECT_FALSE(Shown());
+    Tap(*scene.Find("ResetButton")->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(panel->resetQuestion->activeSelf());
+
+    Esc();
+    EXPECT_FALSE(panel->resetQuestion->activeSelf());
     EXPECT_TRUE(panel->isActive);
     EXPECT_TRUE(Paused());
 
-    Tap(*scene.Find("ResetButton")->GetComponent<engine::RectTransform>());
-    ASSERT_TRUE(panel->resetQuestion->activeSelf());
-    Esc();  // the question first
-    EXPECT_FALSE(panel->resetQuestion->activeSelf());
-    EXPECT_TRUE(panel->isActive);
-
     Esc();
     EXPECT_FALSE(panel->isActive);
-    EXPECT_FALSE(Shown());
-    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Paused());
 }
 
 }  // namespace
