@@ -48,18 +48,18 @@ void PandorasBoxSpawner::Fill(int coins) {
     if (coins >= Data::GameSettings->pandorasBoxPrice && now - lastItemTime >= settleSeconds) box->Activation();
 }
 
-// The opened box has just emptied the balance: its loot falls out before it goes.
+// The opened box has just been paid for: its loot falls out before it goes.
 void PandorasBoxSpawner::ChestIsEmpty_Handler() {
     if (!box || box->state != PandorasBox::TypeState::Open) return;
     Level& level = *Controllers::Level;
     box->SetLootInBox();
     box->CreateLoot([&level](int number, engine::Vector3 at) { level.CreateCubeByNumber(number, at); });
     ++opened;
-    balancesEmptied.push_back(box->coinsEmptied);
+    pricesPaid.push_back(box->coinsPaid);
     lootsDropped.insert(lootsDropped.end(), box->loots.begin(), box->loots.end());
     const auto& cubes = level.cubes();  // the loot was added last
     lootCubes.insert(lootCubes.end(), cubes.end() - static_cast<std::ptrdiff_t>(box->loots.size()), cubes.end());
-    lastCoins = 0;
+    lastCoins = Data::Inventory->Coins;
     nextBoxTime = engine::Time::time() + Data::GameSettings->pandorasBoxRespawnDelay;
 }
 

@@ -30,7 +30,7 @@ public:
     int opened = 0;
     std::vector<int> lootsDropped;          // every loot number, in order
     std::vector<engine::Ref<Cube3D>> lootCubes;  // the cubes they became, empty once merged away
-    std::vector<int> balancesEmptied;       // by each opening, in order
+    std::vector<int> pricesPaid;            // by each opening, in order
 
     void Start() override;
     void Update() override;

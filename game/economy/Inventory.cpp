@@ -26,13 +26,13 @@ void Inventory::AddCoinsSilently(std::int64_t value) {
     Coins = static_cast<int>(std::clamp(std::int64_t{Coins} + added, std::int64_t{0}, kHighest));
 }
 
+void Inventory::SpendCoins(int amount) {
+    AddCoinsSilently(-std::int64_t{amount});
+    Controllers::Events->ChangedCoins.Invoke("0");
+}
+
 void Inventory::ResetCounter(TypesCounters type) {
     switch (type) {
-        case TypesCounters::Coins:
-            Coins = 0;
-            Controllers::Events->ChangedCoins.Invoke("0");
-            Controllers::Events->ChestIsEmpty.Invoke();
-            break;
         case TypesCounters::FireNumber:
             fireNumber = 0;
             break;

@@ -36,6 +36,8 @@ public:
     void AddCoins(int value);
     // The same without telling anyone, for a display that shows the change itself.
     void AddCoinsSilently(std::int64_t value);
+    // A payment, never past zero: the balance drops and the counter shows the new one at once.
+    void SpendCoins(int amount);
     void ResetCounter(TypesCounters type);
     void IncreaseCounter(TypesCounters type);
     bool CheckItemByName(std::string_view itemName) const;

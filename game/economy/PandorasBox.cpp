@@ -113,8 +113,10 @@ engine::Routine PandorasBox::Opening() {
     co_await engine::Wait{0.05f};
     Inventory& inventory = *Data::Inventory;
     inventory.Statistics.IncreaseCounter(TypesCounters::CounterPandorasBox, 1);
-    coinsEmptied = inventory.Coins;
-    inventory.ResetCounter(TypesCounters::Coins);
+    const int before = inventory.Coins;
+    inventory.SpendCoins(Data::GameSettings->pandorasBoxPrice);
+    coinsPaid = before - inventory.Coins;
+    Controllers::Events->ChestIsEmpty.Invoke();
     Die();
 }
 

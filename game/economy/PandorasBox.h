@@ -20,7 +20,7 @@ namespace Korvane {
 class ObjectTapCatcher;
 
 // The box of surprises on the board: it grows into view, takes items, glows and pulses once full
-// and, tapped, jumps, bursts open and empties the coin balance.
+// and, tapped, jumps, bursts open and charges its price.
 class PandorasBox : public engine::Behaviour {
 public:
     enum class TypeState { Show = 0, Idle = 1, Full = 2, Open = 3, Pause = 4 };
@@ -40,8 +40,8 @@ public:
     engine::Ref<ObjectTapCatcher> objectTapCatcher;
     TypeState state = TypeState::Show;
     bool isShowTutorialWindow = false;
-    // The balance the opening emptied.
-    int coinsEmptied = 0;
+    // What the opening charged: the price, or less if a rewind has since spent part of it.
+    int coinsPaid = 0;
 
     engine::Routine Show();
     // A small gulp for each item added while the box waits.

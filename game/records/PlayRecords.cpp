@@ -104,7 +104,7 @@ void PlayRecords::BoxOpened() {
     AddTo(totals_.boxesOpened, 1);
     const engine::GameObject* spawner = gameObject().scene().Find("PandorasBoxSpawner");
     const auto* boxes = spawner ? spawner->GetComponent<PandorasBoxSpawner>() : nullptr;
-    if (boxes && boxes->box) AddTo(totals_.coinsSpent, boxes->box->coinsEmptied);
+    if (boxes && boxes->box) AddTo(totals_.coinsSpent, boxes->box->coinsPaid);
     Store();
 }
 

@@ -72,10 +72,7 @@ bool RewindController::Rewind() {
     if (!dropped_ || !snapshot_->CanRestore(boxes.get()) || Data::Inventory->Coins < price) return false;
     snapshot_->Restore(gameObject().scene());
     ++rewinds_;
-    if (price > 0) {
-        Data::Inventory->Coins -= price;
-        Controllers::Events->ChangedCoins.Invoke("0");
-    }
+    if (price > 0) Data::Inventory->SpendCoins(price);
     Controllers::Events->OnRewind.Invoke(price);
     Forget();
     PlayEffect();

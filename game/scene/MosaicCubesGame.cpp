@@ -101,10 +101,10 @@ long long CoinsEarned(engine::Scene& scene) {
 }
 
 // Where the coins came from and went: the balance is what reached the chest plus the grants,
-// less what the boxes emptied.
+// less what the boxes charged.
 void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
     const auto* spawner = FindComponent<PandorasBoxSpawner>(scene, "PandorasBoxSpawner");
-    const std::vector<int> emptied = spawner ? spawner->balancesEmptied : std::vector<int>{};
+    const std::vector<int> paid = spawner ? spawner->pricesPaid : std::vector<int>{};
     const auto onBoard =
         spawner ? std::ranges::count_if(spawner->lootCubes, [](const auto& cube) { return bool(cube); }) : 0;
     report["box"] = {{"state", BoxStateName(spawner ? spawner->box.get() : nullptr)},
@@ -112,8 +112,8 @@ void AddCoinsTally(engine::Scene& scene, nlohmann::json& report) {
                      {"loots_dropped", spawner ? spawner->lootsDropped.size() : 0},
                      {"loots", spawner ? spawner->lootsDropped : std::vector<int>{}},
                      {"loots_on_board", onBoard},
-                     {"balances_emptied", emptied}};
-    report["coins_spent"] = std::accumulate(emptied.begin(), emptied.end(), std::int64_t{0});
+                     {"prices_paid", paid}};
+    report["coins_spent"] = std::accumulate(paid.begin(), paid.end(), std::int64_t{0});
     report["coins_to_chest"] = Controllers::Chest ? Controllers::Chest->itemsReceived : 0;
     const CoinWallet* wallet = Wallet(scene);
     report["coins_granted"] = wallet ? wallet->coinsGranted() : 0;

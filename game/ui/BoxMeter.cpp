@@ -20,7 +20,7 @@ namespace Korvane {
 using GameHelpers::HelperFunctions;
 
 std::string BoxMeter::Text(long long coins, int price, bool full) {
-    if (full) return "Tap! Takes all " + HelperFunctions::FormatLongNumber(coins);
+    if (full) return "Tap! Costs " + HelperFunctions::FormatLongNumber(price);
     return HelperFunctions::FormatLongNumber(std::min<long long>(coins, price)) + " / " +
            HelperFunctions::FormatLongNumber(price);
 }

@@ -18,7 +18,7 @@ class PandorasBoxSpawner;
 
 // The box of surprises read at a glance: over the box on the screen, a bar fills with the coin
 // balance towards the box's price ("1,250 / 2,000"); once the box glows, it says what the tap
-// costs, since opening takes the whole balance. Hidden while there is no box to fill.
+// costs: the price, whatever more the player has saved. Hidden while there is no box to fill.
 class BoxMeter : public engine::Behaviour {
 public:
     // Set in the scene.

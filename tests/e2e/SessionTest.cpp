@@ -40,16 +40,16 @@ TEST(Session, FirstStartPlaysTheTutorialMergesEarnsAndSaves) {
     EXPECT_GE(report["merges"].get<int>(), 100);
     EXPECT_GE(report["record"].get<int>(), 128);
     EXPECT_GT(report["coins_to_chest"].get<int>(), 0);
-    // The bot's taps opened boxes, each emptying the balance it found and dropping cubes that
-    // merge; the balance is what came in less what the boxes took.
+    // The bot's taps opened boxes, each charging its price and dropping cubes that merge; the
+    // balance is what came in less what the boxes took.
     const json& box = report["box"];
     EXPECT_GE(box["opened"].get<int>(), 1);
     EXPECT_GE(report["bot"]["box_taps"].get<int>(), box["opened"].get<int>());
-    long long emptied = 0;
-    for (const json& balance : box["balances_emptied"]) emptied += balance.get<long long>();
-    EXPECT_EQ(report["coins_spent"].get<long long>(), emptied);
+    long long paid = 0;
+    for (const json& price : box["prices_paid"]) paid += price.get<long long>();
+    EXPECT_EQ(report["coins_spent"].get<long long>(), paid);
     EXPECT_EQ(report["coins"].get<long long>(), report["coins_to_chest"].get<long long>() +
-                                                   report["coins_granted"].get<long long>() - emptied);
+                                                   report["coins_granted"].get<long long>() - paid);
     for (const json& loot : box["loots"]) {
         const int number = loot.get<int>();
         EXPECT_TRUE(number >= 2 && (number & (number - 1)) == 0) << number;

@@ -68,7 +68,7 @@ TEST_F(BoxSpawner, ABoxComesWithTheFirstCoinsFillsAtItsPriceAndDropsItsLootWhenO
     ASSERT_TRUE(spawner->box);
     EXPECT_EQ(spawner->box->state, BoxState::Idle);
 
-    Coins() = settings.pandorasBoxPrice;
+    Coins() = settings.pandorasBoxPrice + 75;
     Run(0.3);
     EXPECT_EQ(spawner->box->state, BoxState::Idle) << "the last coin's gulp plays first";
     Run(0.5);
@@ -77,9 +77,9 @@ TEST_F(BoxSpawner, ABoxComesWithTheFirstCoinsFillsAtItsPriceAndDropsItsLootWhenO
     TapBox();
     Run(1.5);
     EXPECT_FALSE(spawner->box);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), 75);
     EXPECT_EQ(spawner->opened, 1);
-    EXPECT_EQ(spawner->balancesEmptied, std::vector<int>{settings.pandorasBoxPrice});
+    EXPECT_EQ(spawner->pricesPaid, std::vector<int>{settings.pandorasBoxPrice});
     ASSERT_GE(spawner->lootCubes.size(), 2u);
     for (const auto& loot : spawner->lootCubes) {
         ASSERT_TRUE(loot);

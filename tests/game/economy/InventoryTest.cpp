@@ -92,13 +92,20 @@ TEST_F(InventoryTest, TheBalanceStopsAtTheLargestIntInsteadOfWrapping) {
     EXPECT_EQ(raised, (std::vector<std::string>{"ChangedCoins 10", "ChangedCoins 1"}));
 }
 
-TEST_F(InventoryTest, EmptyingTheCoinsTellsZeroThenThatTheChestIsEmpty) {
-    inventory.Coins = 90;
-
-    inventory.ResetCounter(TypesCounters::Coins);
-
-    EXPECT_EQ(inventory.Coins, 0);
-    EXPECT_EQ(raised, (std::vector<std::string>{"ChangedCoins 0", "ChestIsEmpty"}));
+// The "0" makes the counter show the new balance at once instead of counting up to it.
+TEST_F(InventoryTest, ASpendingNeverRunsIntoDebtAndTellsZero) {
+    const struct {
+        int coins;
+        int spent;
+        int left;
+    } cases[] = {{90, 60, 30}, {90, 90, 0}, {40, 2000, 0}};
+    for (const auto& c : cases) {
+        raised.clear();
+        inventory.Coins = c.coins;
+        inventory.SpendCoins(c.spent);
+        EXPECT_EQ(inventory.Coins, c.left) << c.coins << " - " << c.spent;
+        EXPECT_EQ(raised, (std::vector<std::string>{"ChangedCoins 0"}));
+    }
 }
 
 TEST_F(InventoryTest, OnlyTheFireNumberIsCountedAndResetQuietly) {

@@ -101,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(States, BoxInEveryState,
                          ::testing::Values(StateCase{State::Show, false, false}, StateCase{State::Idle, false, true},
                                            StateCase{State::Full, true, false}, StateCase{State::Open, false, false}));
 
-TEST_F(BoxOfSurprises, AFullBoxGlowsAndOpeningEmptiesTheBalanceAfterTheBurst) {
-    Data::Inventory->Coins = 250;
+TEST_F(BoxOfSurprises, AFullBoxGlowsAndOpeningChargesThePriceAfterTheBurst) {
+    const int price = Data::GameSettings->pandorasBoxPrice;
+    Data::Inventory->Coins = price + 250;
     BringTo(State::Full);
     EXPECT_TRUE(box->effect->activeSelf());
     EXPECT_TRUE(box->tapZone->activeSelf());
@@ -112,7 +113,8 @@ TEST_F(BoxOfSurprises, AFullBoxGlowsAndOpeningEmptiesTheBalanceAfterTheBurst) {
     EXPECT_FALSE(box->tapZone->activeSelf());
     Run(2.0);
     EXPECT_EQ(Playing(SoundNames::special_cube_activate), 1);
-    EXPECT_EQ(Data::Inventory->Coins, 0);
+    EXPECT_EQ(Data::Inventory->Coins, 250) << "what was saved beyond the price stays";
+    EXPECT_EQ(box->coinsPaid, price);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "coins 0", "empty"}));
     EXPECT_EQ(scene.Find("PandorasBox"), nullptr) << "the box is gone";
 }

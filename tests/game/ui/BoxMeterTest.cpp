@@ -5,8 +5,8 @@
 namespace Korvane {
 namespace {
 
-// The count towards the price while the box fills; once it glows, what a tap takes: the whole
-// balance, which may be more than the price.
+// The count towards the price while the box fills; once it glows, what a tap costs: the price,
+// however much more the balance holds.
 TEST(BoxMeter, ReadsTheCountThenWhatOpeningTakes) {
     struct Case {
         long long coins;
@@ -15,7 +15,7 @@ TEST(BoxMeter, ReadsTheCountThenWhatOpeningTakes) {
         const char* text;
     };
     for (const Case& c : {Case{0, 2000, false, "0 / 2,000"}, Case{1250, 2000, false, "1,250 / 2,000"},
-                          Case{2600, 2000, false, "2,000 / 2,000"}, Case{5025, 2000, true, "Tap! Takes all 5,025"}}) {
+                          Case{2600, 2000, false, "2,000 / 2,000"}, Case{5025, 2000, true, "Tap! Costs 2,000"}}) {
         EXPECT_EQ(BoxMeter::Text(c.coins, c.price, c.full), c.text) << c.coins;
     }
 }

@@ -97,7 +97,7 @@ TEST_F(CoinCounter, CoinsFromTheChestAndAnEmptiedBalanceShowAtOnce) {
     EXPECT_EQ(Shown(), "1");
     Data::Inventory->Coins = 300;
     RunFrames(1);
-    Data::Inventory->ResetCounter(TypesCounters::Coins);
+    Data::Inventory->SpendCoins(Data::Inventory->Coins);
     RunFrames(1);
     EXPECT_EQ(Shown(), "0");
 }

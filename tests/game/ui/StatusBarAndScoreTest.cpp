@@ -68,7 +68,7 @@ TEST_F(StatusBarAndScore, CoinsArrivingCloseTogetherUpdateTheNumberEachTimeButBu
     EXPECT_NEAR(largestScale, 1.07f, 0.01f);
     EXPECT_FLOAT_EQ(FrameScale(), 1.0f);
 
-    Data::Inventory->ResetCounter(TypesCounters::Coins);
+    Data::Inventory->SpendCoins(Data::Inventory->Coins);
     Watch();
     EXPECT_EQ(statusBar->textGold->text(), "0");
     WatchFor(0.5);
