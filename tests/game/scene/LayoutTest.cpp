@@ -113,6 +113,9 @@ protected:
         }
     }
 
+    // The board's box, as the main camera shows it, lies between the HUD's top and bottom panels.
+    void ExpectBoardBetweenPanels() const;
+
     testing::TempDataFolder folder;
     engine::RunOptions options;
     MosaicCubesGame game;
@@ -133,7 +136,22 @@ TEST_P(Layout, TheHudFitsAndTheBoardLiesBetweenItsPanels) {
     std::vector<std::string> hud = kTopHud;
     hud.insert(hud.end(), kBottomHud.begin(), kBottomHud.end());
     ExpectApartAndInside(hud);
+    ExpectBoardBetweenPanels();
+}
 
+TEST_P(Layout, TheBoardFollowsAMovedPanelAndAResizedWindow) {
+    auto& score = *loop->scene().Find("Score")->GetComponent<engine::RectTransform>();
+    const float drop = 0.25f * static_cast<float>(engine::Screen::height());
+    score.SetAnchoredPosition(score.anchoredPosition() - engine::Vector2{0.0f, drop});
+    Run(kFrame);
+    ExpectBoardBetweenPanels();
+
+    engine::Screen::SetSize(GetParam().width, GetParam().height * 4 / 5);
+    Run(kFrame);
+    ExpectBoardBetweenPanels();
+}
+
+void Layout::ExpectBoardBetweenPanels() const {
     float top = static_cast<float>(engine::Screen::height()), bottom = 0.0f;
     for (const std::string& name : kTopHud) top = std::min(top, Panel(name).y);
     for (const std::string& name : kBottomHud) bottom = std::max(bottom, Panel(name).max().y);
