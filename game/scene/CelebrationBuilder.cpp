@@ -170,6 +170,7 @@ void BuildCelebration(engine::Scene& scene, engine::CanvasGroup& canvasForegroun
     }
     GameObject& name = UiKit::Node(scene, head.transform(), "PictureName", {0.5f, 0.5f}, {0.0f, -125.0f}, {900.0f, 90.0f});
     scenario.pictureName = &UiKit::AddLabel(name, "", 60.0f, kGold);
+    scenario.pictureName->SetShrinkToFit(true);  // "Autumn Hedgehog by Moonlight" too stays on one line
     scenario.headPanel = Rect(head);
 
     GameObject& chest = UiKit::Node(scene, window.transform(), "ChestPanel", {0.5f, 0.5f}, {0.0f, kChestY}, {860.0f, 360.0f});
