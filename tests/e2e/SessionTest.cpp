@@ -133,9 +133,9 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return json::parse(run.out, nullptr, false);
     };
-    const json person = play("person", 240);
-    const json later = play("person", 248);
-    const json fast = play("fast", 240);
+    const json person = play("person", 300);
+    const json later = play("person", 308);
+    const json fast = play("fast", 300);
     ASSERT_TRUE(person.is_object() && later.is_object() && fast.is_object());
     EXPECT_EQ(person["pace"], "person");
     EXPECT_EQ(fast["pace"], "fast");
@@ -146,7 +146,7 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
     const auto answered = [](const json& run) { return run["game_state"] == "Run" || run["mosaic"]["location"] == "Mosaic"; };
     EXPECT_TRUE(answered(person) || answered(later)) << "no window or card is left unanswered";
     const json& minutes = person["per_minute"];
-    ASSERT_EQ(minutes.size(), 4u);  // one for each whole minute, the last as the run ends
+    ASSERT_EQ(minutes.size(), 5u);  // one for each whole minute, the last as the run ends
     int before = 0;
     for (const json& minute : minutes) {
         for (const char* key : {"boxes_opened", "pictures_completed", "record", "score"}) {

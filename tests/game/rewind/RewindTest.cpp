@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include <cstdlib>
 #include <limits>
@@ -149,10 +148,10 @@ TEST_F(RewindTest, RewindPutsBackTheCaughtBoardFreeOnceThenForItsPrice) {
     EXPECT_FALSE(loop->scene().Find("RewindButton"));
 
     // The board goes on from there; the next rewind costs the price.
-    // Enough for the price, not so much that the box fills up during the shot.
-    Data::Inventory->Coins = std::min(Data::Inventory->Coins + 2 * Data::GameSettings->rewindPrice,
-                                      Data::GameSettings->pandorasBoxPrice - 1);
-    ASSERT_GE(Data::Inventory->Coins, Data::GameSettings->rewindPrice);
+    // Enough for the price, and far enough below the box's that the coins of the shot, and those
+    // still on their way to the chest, do not fill it up.
+    Data::Inventory->Coins = Data::GameSettings->rewindPrice;
+    ASSERT_LT(2 * Data::GameSettings->rewindPrice, Data::GameSettings->pandorasBoxPrice);
     atRewind = nullptr;
     nlohmann::json second = Shoot();
     ASSERT_TRUE(rewind->offered());
