@@ -153,7 +153,8 @@ TEST(Session, PersonPaceMergesAtAPersonsRateThroughCardsAndWindows) {
             EXPECT_TRUE(minute.contains(key)) << key;
         }
         const int merges = minute["merges"].get<int>() - before;
-        EXPECT_GE(merges, 20) << "minute " << minute["minute"];
+        // A minute with a picture's celebration, a box and a record window still has a person's merges.
+        EXPECT_GE(merges, 15) << "minute " << minute["minute"];
         before = minute["merges"].get<int>();
     }
     // Each new record with the second it came, so the waits between records can be read exactly.

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/app/Runner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/PointerEventSystem.h"
 #include "engine/render/Camera.h"
 #include "game/board/Level.h"
 #include "game/cubes/Cube3D.h"
@@ -59,16 +61,20 @@ protected:
         const double end = loop->gameSeconds() + seconds;
         while (loop->gameSeconds() < end) Frame();
     }
+    static Vector3 PressPoint(const Cube3D& cube) { return cube.transform().position() + Vector3{0.0f, 0.45f, 0.0f}; }
     static int Merges() { return Data::Inventory->Statistics.MergesMade(); }
     static Vector2 Screen(Vector3 world) {
         const Vector3 p = Data::Camera->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    static std::pair<Cube3D*, Cube3D*> IdlePair() {
+    // An idle pair whose first cube a press reaches: not under another cube or the box's meter.
+    std::pair<Cube3D*, Cube3D*> IdlePair() {
+        auto& pointer = loop->scene().GetService<engine::PointerEventSystem>();
         for (const auto& a : Controllers::Level->cubes()) {
+            const bool reached = pointer.ObjectAt(Screen(PressPoint(*a))) == &a->gameObject();
             for (const auto& b : Controllers::Level->cubes()) {
                 const bool idle = a->state == Cube3D::TypeState::Idle && b->state == Cube3D::TypeState::Idle;
-                if (a.get() != b.get() && a->number == b->number && idle) return {a.get(), b.get()};
+                if (a.get() != b.get() && a->number == b->number && idle && reached) return {a.get(), b.get()};
             }
         }
         return {nullptr, nullptr};
@@ -94,7 +100,7 @@ TEST_P(RestoredBoardTest, SitsStillUntilThePlayersFirstMove) {
 
     auto [pressed, partner] = IdlePair();
     ASSERT_TRUE(pressed && partner);
-    input.Press(Screen(pressed->transform().position() + Vector3{0.0f, 0.45f, 0.0f}));
+    input.Press(Screen(PressPoint(*pressed)));
     Frame();
     ASSERT_EQ(pressed->state, Cube3D::TypeState::Catched);
     const Vector3 offset = Data::GameSettings->catchedCubePosOffset;
