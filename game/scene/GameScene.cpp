@@ -92,6 +92,11 @@ using engine::Vector3;
 // The tutorial board: two pairs placed where the hand pointer shows its press and its drop.
 constexpr Vector3 kTutorialPress{-1.3f, 0.5f, 3.2f};
 constexpr Vector3 kTutorialDrop{1.2f, 0.5f, 6.4f};
+// The tutorial hand: its size, where its fingertip lies in its picture (the painted finger's tip,
+// from the middle, in picture sizes) and where the tip touches, from over the cube's middle.
+constexpr float kHandSize = 1.1f;
+constexpr Vector3 kHandTipInPicture{-0.08f, 0.48f, 0.0f};
+constexpr Vector3 kHandFingertip{0.35f, -0.2f, -0.35f};
 constexpr Vector3 kTutorialSecondPair[2] = {{-1.4f, 0.5f, 7.6f}, {0.3f, 0.5f, 4.8f}};
 
 const engine::Prefab& CubePrefab() {
@@ -235,7 +240,13 @@ void BuildTutorial(Scene& scene, engine::Transform& hud) {
     auto& hand = handObject.AddComponent<HandTutorial>();
     hand.root = &root.transform();
     hand.circle = quad("Circle", root.transform(), 1.3f, engine::Color{1.0f, 1.0f, 1.0f, 0.9f}, engine::Sprites::kRing);
-    hand.hand_root = quad("Hand", root.transform(), 1.1f, engine::Color{1.0f}, engine::Sprites::kHand);
+    // The fingertip touches the near right edge of the cube's top, so the hand leaves its number
+    // in view; the hand hangs from its fingertip, so its press (a shrink) keeps the tip in place.
+    GameObject& fingertip = scene.CreateObject("Hand", &root.transform());
+    fingertip.transform().SetLocalPosition(kHandFingertip);
+    engine::Transform& picture = *quad("Picture", fingertip.transform(), kHandSize, engine::Color{1.0f}, engine::Sprites::kHand);
+    picture.SetLocalPosition(-(picture.localRotation() * (kHandTipInPicture * kHandSize)));
+    hand.hand_root = &fingertip.transform();
     hand.circle->SetLocalScale(Vector3{0.0f});
     for (Vector3 at : {kTutorialPress, kTutorialDrop}) {
         GameObject& point = scene.CreateObject("HandPoint", &handObject.transform());
