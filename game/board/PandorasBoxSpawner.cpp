@@ -1,5 +1,8 @@
 #include "game/board/PandorasBoxSpawner.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -36,16 +39,22 @@ void PandorasBoxSpawner::ShowBox() {
     box->StartRoutine(box->Show());
 }
 
-// Every rise of the balance is an item going in; the price paid makes the box full once the
-// last item has settled.
+// Every rise of the balance is an item going in, counted towards the price; the price paid in
+// makes the box full once the last item has settled.
 void PandorasBoxSpawner::Fill(int coins) {
-    if (box->state != PandorasBox::TypeState::Idle) return;
+    const bool waiting = box->state == PandorasBox::TypeState::Show || box->state == PandorasBox::TypeState::Idle;
+    if (!waiting) return;
+    const int price = Data::GameSettings->pandorasBoxPrice;
+    int& paidIn = Data::Inventory->BoxCoins;
     const float now = engine::Time::time();
     if (coins > lastCoins) {
+        paidIn = static_cast<int>(std::min<std::int64_t>(std::int64_t{paidIn} + coins - lastCoins, price));
         box->AnimAddItem();
         lastItemTime = now;
     }
-    if (coins >= Data::GameSettings->pandorasBoxPrice && now - lastItemTime >= settleSeconds) box->Activation();
+    if (box->state == PandorasBox::TypeState::Idle && paidIn >= price && now - lastItemTime >= settleSeconds) {
+        box->Activation();
+    }
 }
 
 // The opened box has just been paid for: its loot falls out before it goes.
@@ -60,6 +69,7 @@ void PandorasBoxSpawner::ChestIsEmpty_Handler() {
     const auto& cubes = level.cubes();  // the loot was added last
     lootCubes.insert(lootCubes.end(), cubes.end() - static_cast<std::ptrdiff_t>(box->loots.size()), cubes.end());
     lastCoins = Data::Inventory->Coins;
+    Data::Inventory->BoxCoins = 0;
     nextBoxTime = engine::Time::time() + Data::GameSettings->pandorasBoxRespawnDelay;
 }
 

@@ -68,6 +68,7 @@ void Inventory::Save() const {
     engine::Prefs::SetInt(Constants::KeyEnergy, Energy);
     engine::Prefs::SetInt(Constants::KeyCrystals, Crystals);
     engine::Prefs::SetInt(Constants::KeyCoins, Coins);
+    engine::Prefs::SetInt(Constants::KeyBoxCoins, BoxCoins);
     engine::Prefs::SetInt(Constants::KeyFireNumber, fireNumber);
     Statistics.Save();
 }
@@ -77,6 +78,7 @@ void Inventory::Load() {
     Energy = std::max(engine::Prefs::GetInt(Constants::KeyEnergy, MaximumValues.MaxEnergy), 0);
     Crystals = std::max(engine::Prefs::GetInt(Constants::KeyCrystals, 0), 0);
     Coins = std::max(engine::Prefs::GetInt(Constants::KeyCoins, 0), 0);
+    BoxCoins = std::max(engine::Prefs::GetInt(Constants::KeyBoxCoins, 0), 0);
     fireNumber = std::max(engine::Prefs::GetInt(Constants::KeyFireNumber, 0), 0);
     Statistics.Load();
     if (engine::Prefs::HasKey(Constants::KeyPendingReward)) {
@@ -86,14 +88,15 @@ void Inventory::Load() {
 }
 
 void Inventory::ResetData() {
-    for (const char* key : {Constants::KeyEnergy, Constants::KeyCrystals, Constants::KeyCoins, Constants::KeyFireNumber,
-                            Constants::KeyPendingReward}) {
+    for (const char* key : {Constants::KeyEnergy, Constants::KeyCrystals, Constants::KeyCoins, Constants::KeyBoxCoins,
+                            Constants::KeyFireNumber, Constants::KeyPendingReward}) {
         if (engine::Prefs::HasKey(key)) engine::Prefs::DeleteKey(key);
     }
     engine::Log::Info("Inventory data reset complete");
     Energy = 5;
     Crystals = 0;
     Coins = 0;
+    BoxCoins = 0;
     fireNumber = 0;
     Statistics.Reset();
 }

@@ -25,6 +25,9 @@ public:
     int Energy = 5;
     int Crystals = 0;
     int Coins = 0;
+    // Coins that came in while the box of surprises waited, towards its price: the box fills from
+    // new coins, so what the player saved stays theirs and boxes come at the pace coins are earned.
+    int BoxCoins = 0;
     Korvane::MaximumValues MaximumValues;
     Korvane::Statistics Statistics;
 

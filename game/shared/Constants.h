@@ -24,6 +24,7 @@ struct Constants {
     static constexpr const char* KeyEnergy = "Energy";
     static constexpr const char* KeyCrystals = "Crystals";
     static constexpr const char* KeyCoins = "Coins";
+    static constexpr const char* KeyBoxCoins = "BoxCoins";
     static constexpr const char* KeyFireNumber = "FireNumber";
     static constexpr const char* KeyCurrentIndexQueue = "CurrentIndexQueue";
     static constexpr const char* KeyMergesMade = "MergesMade";

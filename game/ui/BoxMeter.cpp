@@ -30,7 +30,7 @@ void BoxMeter::LateUpdate() {
     const bool waiting = box && (box->state == PandorasBox::TypeState::Idle || box->state == PandorasBox::TypeState::Full);
     if (content && content->activeSelf() != waiting) content->SetActive(waiting);
     if (!waiting) return;
-    const long long coins = Data::Inventory->Coins;
+    const long long coins = Data::Inventory->BoxCoins;
     const int price = std::max(Data::GameSettings->pandorasBoxPrice, 1);
     const bool full = box->state == PandorasBox::TypeState::Full;
     if (fill) fill->SetFillAmount(full ? 1.0f : static_cast<float>(std::min<long long>(coins, price)) / static_cast<float>(price));

@@ -16,9 +16,9 @@ namespace Korvane {
 
 class PandorasBoxSpawner;
 
-// The box of surprises read at a glance: over the box on the screen, a bar fills with the coin
-// balance towards the box's price ("1,250 / 2,000"); once the box glows, it says what the tap
-// costs: the price, whatever more the player has saved. Hidden while there is no box to fill.
+// The box of surprises read at a glance: over the box on the screen, a bar fills with the coins
+// that came in while it waited, towards its price ("1,250 / 2,000"); once the box glows, it says
+// what the tap costs: the price, whatever more the player has saved. Hidden while there is no box.
 class BoxMeter : public engine::Behaviour {
 public:
     // Set in the scene.

@@ -25,7 +25,7 @@ fs::path BusyFolder() {
     }
     const auto bytes = Korvane::EncodeLevelData(board);
     e2e::WriteFile(dir / "levelData.dat", std::string(bytes.begin(), bytes.end()));
-    e2e::WriteFile(dir / "prefs.json", json{{"Music", 1}, {"RecordBreakingCube", 64}, {"Coins", 7000},
+    e2e::WriteFile(dir / "prefs.json", json{{"Music", 1}, {"RecordBreakingCube", 64}, {"Coins", 7000}, {"BoxCoins", 7000},
                                             {"MergesMade", 40}, {"CountSessions", 3}, {"FireNumber", 90}}.dump());
     return dir;
 }

@@ -68,7 +68,7 @@ TEST_F(BoxSpawner, ABoxComesWithTheFirstCoinsFillsAtItsPriceAndDropsItsLootWhenO
     ASSERT_TRUE(spawner->box);
     EXPECT_EQ(spawner->box->state, BoxState::Idle);
 
-    Coins() = settings.pandorasBoxPrice + 75;
+    Coins() = settings.pandorasBoxShowCoins + settings.pandorasBoxPrice + 75;
     Run(0.3);
     EXPECT_EQ(spawner->box->state, BoxState::Idle) << "the last coin's gulp plays first";
     Run(0.5);
@@ -77,7 +77,8 @@ TEST_F(BoxSpawner, ABoxComesWithTheFirstCoinsFillsAtItsPriceAndDropsItsLootWhenO
     TapBox();
     Run(1.5);
     EXPECT_FALSE(spawner->box);
-    EXPECT_EQ(Coins(), 75);
+    EXPECT_EQ(Coins(), settings.pandorasBoxShowCoins + 75) << "what was there before the box stays";
+    EXPECT_EQ(Data::Inventory->BoxCoins, 0);
     EXPECT_EQ(spawner->opened, 1);
     EXPECT_EQ(spawner->pricesPaid, std::vector<int>{settings.pandorasBoxPrice});
     ASSERT_GE(spawner->lootCubes.size(), 2u);
@@ -99,6 +100,31 @@ TEST_F(BoxSpawner, TheNextBoxWaitsOutThePause) {
     EXPECT_FALSE(spawner->box);
     Run(1.0);
     EXPECT_TRUE(spawner->box);
+}
+
+// Savings neither fill a box nor go into it: each box fills from the coins earned while it waits.
+TEST_F(BoxSpawner, ASavedBalanceStaysTheBoxFillsFromNewCoins) {
+    const GameSettings& settings = *Data::GameSettings;
+    Coins() = settings.pandorasBoxPrice;
+    Run(2.0);
+    TapBox();
+    Run(1.5);
+    Coins() = 10 * settings.pandorasBoxPrice;  // a big grant after the opening, before the next box
+    Run(settings.pandorasBoxRespawnDelay + 2.0);
+    ASSERT_TRUE(spawner->box);
+    EXPECT_EQ(spawner->box->state, BoxState::Idle);
+    EXPECT_EQ(Data::Inventory->BoxCoins, 0);
+
+    Coins() += settings.pandorasBoxPrice - 1;
+    Run(2.0);
+    EXPECT_EQ(spawner->box->state, BoxState::Idle);
+    Coins() += 1;
+    Run(2.0);
+    ASSERT_EQ(spawner->box->state, BoxState::Full);
+    TapBox();
+    Run(1.5);
+    EXPECT_EQ(Coins(), 10 * settings.pandorasBoxPrice);
+    EXPECT_EQ(spawner->pricesPaid, (std::vector<int>{settings.pandorasBoxPrice, settings.pandorasBoxPrice}));
 }
 
 // A cube dropped on the box does not stay there: the box stays in sight and free to tap.
