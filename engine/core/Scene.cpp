@@ -30,7 +30,7 @@ Scene::~Scene() {
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyNow(*root);
     }
-    orderedServices_.clear();
+    orderedServices_ = std::make_shared<const std::vector<Service*>>();
     services_.clear();
     current = previous_;
 }
@@ -184,19 +184,19 @@ void Scene::RunPendingStarts() {
 
 void Scene::Frame(double unscaledDelta, double realtime) {
     Time::BeginFrame(unscaledDelta, realtime);
-    for (Service* s : Services()) s->BeginFrame();
+    ForEachService([&](Service& s) { s.BeginFrame(); });
     RunPendingStarts();
     for (int steps = Time::TakeDueFixedSteps(); steps > 0; --steps) {
         Time::BeginFixedStep();
         RunHook(fixedUpdates_, [](Behaviour& b) { b.FixedUpdate(); });
-        for (Service* s : Services()) s->FixedStep();
+        ForEachService([&](Service& s) { s.FixedStep(); });
         Time::EndFixedStep();
     }
     RunHook(updates_, [](Behaviour& b) { b.Update(); });
-    for (Service* s : Services()) s->AfterUpdate();
+    ForEachService([&](Service& s) { s.AfterUpdate(); });
     RunHook(lateUpdates_, [](Behaviour& b) { b.LateUpdate(); });
     FlushDestroys();
-    for (Service* s : Services()) s->EndFrame();
+    ForEachService([&](Service& s) { s.EndFrame(); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -226,7 +226,7 @@ void Scene::FlushDestroys() {
                 if (b->awoken_) b->OnDestroy();
                 b->destroyed_ = true;
             }
-            for (Service* s : Services()) s->OnComponentDestroyed(*component);
+            ForEachService([&](Service& s) { s.OnComponentDestroyed(*component); });
             owner.RemoveComponent(*component);
         }
     }
@@ -251,7 +251,7 @@ void Scene::DestroyNow(GameObject& root) {
             if (b->awoken_ && !b->destroyed_) b->OnDestroy();
             b->destroyed_ = true;
         }
-        for (Service* s : Services()) s->OnObjectDestroyed(*object);
+        ForEachService([&](Service& s) { s.OnObjectDestroyed(*object); });
     }
     root.transform().SetParent(nullptr, true);
     // The objects are in creation order: one pass from the subtree's oldest object takes it out.
@@ -267,18 +267,19 @@ void Scene::DestroyNow(GameObject& root) {
 }
 
 void Scene::NotifyDeactivated(GameObject& object) {
-    for (Service* s : Services()) s->OnObjectDeactivated(object);
+    ForEachService([&](Service& s) { s.OnObjectDeactivated(object); });
 }
 
 void Scene::NotifyLayerChanged(GameObject& object) {
-    for (Service* s : Services()) s->OnLayerChanged(object);
+    ForEachService([&](Service& s) { s.OnLayerChanged(object); });
 }
 
 void Scene::SortServices() {
-    orderedServices_.clear();
-    for (auto& [type, service] : services_) orderedServices_.push_back(service.get());
-    std::stable_sort(orderedServices_.begin(), orderedServices_.end(),
+    std::vector<Service*> ordered;
+    for (auto& [type, service] : services_) ordered.push_back(service.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Service* a, const Service* b) { return a->order() < b->order(); });
+    orderedServices_ = std::make_shared<const std::vector<Service*>>(std::move(ordered));
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ public:
         Scene& scene_;
     };
     bool building() const { return buildDepth_ > 0; }
+    // Grows whenever an object or a behaviour is made: what was worked out from the behaviours
+    // there are holds while it stands still.
+    std::uint64_t creations() const { return nextSerial_; }
 
     // One frame of `unscaledDelta` seconds; `realtime` drives realtimeSinceStartup.
     void Frame(double unscaledDelta, double realtime);
@@ -118,8 +121,14 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject& object);
     void SortServices();
-    // A copy, so a hook may create services.
-    std::vector<Service*> Services() const { return orderedServices_; }
+    // Calls every service in order. A hook that creates a service makes a new list, and the walk
+    // goes on over the one it began with, which it holds until it ends.
+    template <class Fn>
+    void ForEachService(Fn&& fn) {
+        const ServiceList services = orderedServices_;
+        for (Service* service : *services) fn(*service);
+    }
+    using ServiceList = std::shared_ptr<const std::vector<Service*>>;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct PendingDestroy {
@@ -132,7 +141,7 @@ private:
     int buildDepth_ = 0;
     bool startsPending_ = true;  // the walk for pending Starts is skipped while nothing can be due
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<Service*> orderedServices_;
+    ServiceList orderedServices_ = std::make_shared<const std::vector<Service*>>();
     Scene* previous_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     Roster fixedUpdates_{Behaviour::kIdleFixedUpdate, {}};

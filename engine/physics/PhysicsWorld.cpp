@@ -137,7 +137,7 @@ struct PendingCall {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    Impl() {
+    explicit Impl(Scene& owner) : scene(owner) {
         bullet::ConfigureWorld(world, broadphase);
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
@@ -150,7 +150,8 @@ struct PhysicsWorld::Impl {
     void SyncTransforms();
     void Teleport(Rigidbody& body);
     void PrepareStep(Rigidbody& body);
-    void FinishStep(Rigidbody& body);
+    // Whether the body is quiet after the step.
+    bool FinishStep(Rigidbody& body);
     void Rescale(Rigidbody& body);
     void Rescale(Collider::Standalone& standalone, const Transform& transform);
     void CollectTouches();
@@ -158,8 +159,10 @@ struct PhysicsWorld::Impl {
     void CollectCalls();
     static Vector3 StepVelocity(const Rigidbody* body);
     void AddCalls(const Touches& from, const Touch& touch, bool entering, bool leaving);
+    void AddStaysAtRest();
     void Deliver();
 
+    Scene& scene;
     LayerSettings layers;
     PairFilter filter{layers};
     btDefaultCollisionConfiguration configuration;
@@ -175,6 +178,13 @@ struct PhysicsWorld::Impl {
     Touches manifolds, fresh;  // this step's pairs that are not quiet, as Bullet lists them and by key
     Touches next;  // fresh ones and quiet ones kept, after this step
     std::vector<const Touch*> ended;
+    // While the touches stay as they are: those whose objects may still want stay calls, as
+    // found when the scene had made `staysFoundAt` objects and behaviours.
+    std::vector<const Touch*> stays;
+    std::uint64_t staysFoundAt = 0;
+    bool staysStale = true;
+    bool bodiesQuiet = false;       // every body slept through the last step
+    bool standalonesQuiet = false;  // every static collider too, none moved or made since
     std::vector<PendingCall> calls;
     std::vector<GameObject*> rebuild;
     double lastStepTime = 0.0;
@@ -224,6 +234,7 @@ std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collide
     Transform& transform = collider.transform();
     standalone->entry = {&collider.gameObject(), body, collider.isTrigger(), {&collider}};
     collider.entry_ = &standalone->entry;
+    standalonesQuiet = false;
     standalone->shape = std::make_unique<CompoundShape>(standalone->entry.colliders, transform.lossyScale());
     standalone->version = transform.version();
 
@@ -335,6 +346,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
         standalone->object.setWorldTransform(ToBullet(PoseOf(transform)));
         world.updateSingleAabb(&standalone->object);
         standalone->entry.quiet = false;
+        standalonesQuiet = false;
     }
 }
 
@@ -372,18 +384,18 @@ void PhysicsWorld::Impl::PrepareStep(Rigidbody& body) {
     }
 }
 
-void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
+bool PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
     state.entry.quiet = !state.awake && !rigid.isActive();
     if (body.isKinematic()) {
         state.stepVelocity = FromBullet(rigid.getLinearVelocity());
-        if (!state.movedThisStep) return;
+        if (!state.movedThisStep) return state.entry.quiet;
     } else {
         if (!rigid.isActive()) {
             // Bullet boxed it before its last move; asleep, it gets no newer box by itself.
             if (state.awake && state.inBullet) world.updateSingleAabb(&rigid);
-            return;
+            return state.entry.quiet;
         }
         const btScalar spin = rigid.getAngularVelocity().length();
         if (spin > body.maxAngularVelocity()) {
@@ -393,6 +405,7 @@ void PhysicsWorld::Impl::FinishStep(Rigidbody& body) {
     state.current = FromBullet(rigid.getWorldTransform());
     body.transform().SetPositionAndRotation(state.current.position, state.current.rotation);
     state.version = body.transform().version();
+    return state.entry.quiet;
 }
 
 // ---- Contacts ---------------------------------------------------------------------------------
@@ -403,6 +416,9 @@ Vector3 PhysicsWorld::Impl::StepVelocity(const Rigidbody* body) {
 
 void PhysicsWorld::Impl::CollectTouches() {
     manifolds.Clear();
+    fresh.Clear();
+    // Nothing stirred: every pair is quiet, and Bullet's manifolds are as they were.
+    if (bodiesQuiet && standalonesQuiet) return;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         if (manifold->getNumContacts() == 0) continue;
@@ -436,7 +452,6 @@ void PhysicsWorld::Impl::CollectTouches() {
     // By pair, the manifolds of one pair of colliders made one touch, in manifold order.
     std::stable_sort(manifolds.touches.begin(), manifolds.touches.end(),
                      [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    fresh.Clear();
     for (const Touch& touch : manifolds.touches) fresh.Append(manifolds, touch, false);
 }
 
@@ -458,14 +473,12 @@ void PhysicsWorld::Impl::CollectCalls() {
     CollectTouches();
     calls.clear();
     // A board at rest: every touch stays as it was.
-    if (fresh.touches.empty() && std::all_of(touches.touches.begin(), touches.touches.end(), Quiet)) {
-        for (const Touch& touch : touches.touches) {
-            if (!touch.trigger && (WantsStay(touch.a->gameObject()) || WantsStay(touch.b->gameObject()))) {
-                AddCalls(touches, touch, false, false);
-            }
-        }
+    const bool stirred = !bodiesQuiet || !standalonesQuiet;
+    if (fresh.touches.empty() && (!stirred || std::all_of(touches.touches.begin(), touches.touches.end(), Quiet))) {
+        AddStaysAtRest();
         return;
     }
+    staysStale = true;
     next.Clear();
     ended.clear();
     auto last = touches.touches.cbegin();
@@ -490,6 +503,26 @@ void PhysicsWorld::Impl::CollectCalls() {
     for (const Touch& touch : next.touches) AddCalls(next, touch, touch.entering, false);
     for (const Touch* touch : ended) AddCalls(touches, *touch, false, true);
     std::swap(touches, next);
+}
+
+// A behaviour that has had its first stay call without handling it never wants one again, so
+// the touches worth a look only shrink, until the scene makes new behaviours.
+void PhysicsWorld::Impl::AddStaysAtRest() {
+    if (staysStale || staysFoundAt != scene.creations()) {
+        stays.clear();
+        for (const Touch& touch : touches.touches) {
+            if (!touch.trigger) stays.push_back(&touch);
+        }
+        staysFoundAt = scene.creations();
+        staysStale = false;
+    }
+    std::size_t kept = 0;
+    for (const Touch* touch : stays) {
+        if (!WantsStay(touch->a->gameObject()) && !WantsStay(touch->b->gameObject())) continue;
+        stays[kept++] = touch;
+        AddCalls(touches, *touch, false, false);
+    }
+    stays.resize(kept);
 }
 
 // The calls of one touch, to `a`'s object and to `b`'s.
@@ -543,7 +576,7 @@ void PhysicsWorld::Impl::Deliver() {
 
 // ---- PhysicsWorld -----------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -560,15 +593,23 @@ void PhysicsWorld::FixedStep() {
     }
     w.world.stepSimulation(kStep, 0, kStep);
     w.aabbsStale = true;
-    for (Rigidbody* body : w.bodies) w.FinishStep(*body);
+    w.bodiesQuiet = true;
+    for (Rigidbody* body : w.bodies) w.bodiesQuiet &= w.FinishStep(*body);
     w.lastStepTime = Time::timeAsDouble();
     ++w.stats.steps;
     w.stats.bodiesPeak = std::max(w.stats.bodiesPeak, w.world.getNumCollisionObjects());
     w.CollectCalls();
-    // A static collider's pairs are quiet from its first step on, until code moves it.
+    // A static collider's pairs are quiet from its first step on, until code moves it; a
+    // trigger riding on a body never is.
+    w.standalonesQuiet = true;
     for (Collider* collider : w.colliders) {
         Collider::Standalone* standalone = collider->standalone_.get();
-        if (standalone && !standalone->entry.body) standalone->entry.quiet = true;
+        if (!standalone) continue;
+        if (standalone->entry.body) {
+            w.standalonesQuiet = false;
+        } else {
+            standalone->entry.quiet = true;
+        }
     }
     w.Deliver();
     w.stats.stepWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -672,6 +713,7 @@ void PhysicsWorld::Leave(Collider& collider) {
     collider.inWorld_ = false;
     std::erase(impl_->colliders, &collider);
     std::erase_if(impl_->touches.touches, [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
+    impl_->staysStale = true;
     impl_->Rebuild(collider.gameObject());
 }
 

@@ -85,6 +85,16 @@ TEST_F(PhysicsTest, ASleepingPairKeepsItsContactsUntilAStaticColliderIsMovedAway
     EXPECT_EQ(log, Log{"Cube exit Floor"});
 }
 
+TEST_F(PhysicsTest, AListenerAddedOnABoardLongAtRestHearsItsStaysFromTheNextStep) {
+    Floor();
+    Rigidbody& cube = Cube("Cube", {0, 0.5f, 0});
+    RunSeconds(4.0);  // nobody has wanted a stay for seconds
+    ASSERT_TRUE(cube.IsSleeping());
+    ContactLog& late = Listen(cube.gameObject());
+    RunSeconds(0.1);
+    EXPECT_EQ(late.stays, 5);
+}
+
 TEST_F(PhysicsTest, KinematicBodyTouchingASleepingDynamicOneIsReportedToBoth) {
     Floor();
     Rigidbody& resting = Cube("Resting", {0, 0.5f, 0});
