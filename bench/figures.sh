@@ -18,8 +18,14 @@ indented() { sed 's/^/    /' >>"$out"; }
 } >"$out"
 
 section "Frame cost: game / fair bare Bullet, medians of 5"
-"$build/bench-frame" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
-  2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '_median|game / bare|^ +(resting|awake)/' | indented
+# Repetitions interleaved in random order, so that a swing of the machine's load falls on both sides
+# alike; the table is put back in board order.
+frame=$("$build/bench-frame" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g')
+{
+  grep median <<<"$frame" | sort -t/ -k4,4n -k3,3r -k2,2r
+  grep -E 'game / bare|^ +(resting|awake)/' <<<"$frame"
+} | indented
 
 section "Throughput: bot play, 600 s at seeds 1-3, and callgrind"
 bench/throughput.sh "$build/mosaic-cubes" 600 60 | indented
@@ -27,7 +33,7 @@ bench/throughput.sh "$build/mosaic-cubes" 600 60 | indented
 section "Stress: saved boards of 100 and 500 cubes, 20 game-s each"
 # The run of median wall time of five.
 stress() {
-  for _ in 1 2 3 4 5; do bench/stress/stress.sh "$build/mosaic-cubes" "$build/bench-stress-board" "$1" 20; done |
+  for _ in 1 2 3 4 5; do bench/stress/stress.sh "$build/mosaic-cubes" "$build/bench-stress-board" "$1" 20 2>/dev/null; done |
     sort -t' ' -k14,14n | sed -n 3p
 }
 small=$(stress 100)
