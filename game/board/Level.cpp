@@ -116,7 +116,7 @@ void Level::AddCube(Cube3D* cube) {
 
 Cube3D& Level::MakeCube(int number) {
     Cube3D& cube = *gameObject().scene().Instantiate(cubeTemplate, &transform());
-    cube.number = number;
+    cube.SetNumber(number);
     return cube;
 }
 

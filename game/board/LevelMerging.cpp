@@ -84,7 +84,7 @@ engine::Routine Level::MergerCubes(engine::Ref<Cube3D> cube1, engine::Ref<Cube3D
 Cube3D& Level::AddJumpingCubeByNumber(int number, engine::Vector3 newPos, engine::Quaternion quaternion) {
     Cube3D& cube = *gameObject().scene().Instantiate(cubeTemplate, newPos, quaternion, &transform());
     cube.transform().SetPosition(newPos);
-    cube.number = number;
+    cube.SetNumber(number);
     cube.IsBornOfMerging = true;
 
     const GameSettings& settings = *Data::GameSettings;

@@ -35,6 +35,9 @@ namespace {
 
 const CubeMotion& Motion() { return Data::GameSettings->cubeMotion; }
 
+// The share of a merge after which the pair overlaps enough to show one set of numbers.
+constexpr float kPartnerLabelsShare = 0.5f;
+
 }  // namespace
 
 void Cube3D::Awake() {
@@ -55,11 +58,16 @@ void Cube3D::RaiseCatch() { Controllers::Events->OnCatch.Invoke(this); }
 
 void Cube3D::RaiseRelease() { Controllers::Events->OnRelease.Invoke(this); }
 
-void Cube3D::Init() {
+void Cube3D::SetNumber(int value) {
+    number = value;
     for (const auto& renderer : renderersBody) {
         if (renderer) renderer->SetSharedMaterial(Data::CubePresets->GetMaterialByNumber(number));
     }
-    texts->SetNumber(number);
+    if (texts) texts->SetNumber(number);
+}
+
+void Cube3D::Init() {
+    SetNumber(number);
     if (IsBornOfMerging) {
         state = TypeState::Idle;
         StartRoutine(CubeScale(defaultScale.x * Motion().popInScale, Motion().popInSeconds));
@@ -182,8 +190,11 @@ void Cube3D::MergeWith(Cube3D& partner) {
     mergeByPlayer = partner.mergeByPlayer = IsPlayers() || partner.IsPlayers();
     Merger(midpoint, &partner);
     partner.Merger(midpoint, this);
-    // One set of numbers while the two bodies overlap: the partner's would fight with these.
-    if (partner.texts) partner.texts->HideAtOnce();
+    // One set of numbers once the two bodies overlap, the partner's would fight with these; till
+    // then the partner keeps its own, so it never shows as a blank cube beside its twin.
+    engine::Tweens::DelayedCall(durationMerge * kPartnerLabelsShare, [other = engine::Ref<Cube3D>(partner)] {
+        if (other && other->texts) other->texts->HideAtOnce();
+    });
     // Real time, so a change of the time scale does not stretch the merge.
     engine::Tweens::DelayedCall(durationMerge, [self = engine::Ref<Cube3D>(this), other = engine::Ref<Cube3D>(partner)] {
         Controllers::Events->OnMergerCubes.Invoke(self.get(), other.get());

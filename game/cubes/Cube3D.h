@@ -77,6 +77,9 @@ public:
     void Release(float downForce);
     // Freezes or unfreezes the body, keeping its velocities.
     void Pause(bool pause);
+    // The number and its looks (body colour, face labels) at once, so a cube made during a frame
+    // is drawn numbered on that very frame, not blank until its first update.
+    void SetNumber(int value);
 
     void Awake() override;
     void Start() override;

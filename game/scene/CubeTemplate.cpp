@@ -25,10 +25,11 @@ constexpr float kCubeAngularDrag = 0.5f;
 constexpr engine::PhysicsMaterial kCubeSurface{0.5f, 0.1f};
 
 // Labels sit just outside the rounded faces so the body never hides them. One or two digits
-// print at full size; longer numbers shrink to stay off the rounded edges.
+// print at full size; longer numbers shrink to the face's width, their ends just reaching the
+// rounded edges, so four digits still read from across the board.
 constexpr float kLabelOffset = 0.502f;
 constexpr float kLabelFontSize = 0.6f;
-constexpr float kLabelMaxWidth = 0.78f;
+constexpr float kLabelMaxWidth = 0.92f;
 constexpr float kLabelOutline = 0.06f;
 // The tier's shape sits in the face's lower right corner, clear of the longest number.
 constexpr engine::Vector3 kMarkPosition{0.31f, -0.32f, 0.0f};

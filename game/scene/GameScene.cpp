@@ -134,7 +134,7 @@ void PlaceCube(GameObject& levelRoot, Level& level, Vector3 position, int number
     BuildCubeTemplate(cubeObject);
     cubeObject.transform().SetPosition(position);
     auto* cube = cubeObject.GetComponent<Cube3D>();
-    cube->number = number;
+    cube->SetNumber(number);
     level.installedCubes.push_back(cube);
 }
 

@@ -6,11 +6,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/audio/SoundNames.h"
 #include "game/board/FloatingNumber.h"
 #include "game/board/Level.h"
 #include "game/board/QueueEmissionCubes.h"
+#include "game/cubes/CubePresets.h"
+#include "game/cubes/CubeTexts.h"
 #include "game/economy/CubeCollapsedWindow.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/MultiplierController.h"
@@ -61,6 +64,9 @@ TEST_F(LevelMergingTest, AMergeMakesTheNextCubeAtTheMidpointAndCreditsNumberTime
         ASSERT_EQ(Numbers(), (std::vector<int>{32, 16}));
         const Cube3D& merged = *level->cubes()[1];
         EXPECT_TRUE(merged.IsBornOfMerging);
+        // Numbered and coloured before its first frame, so it is never drawn blank.
+        EXPECT_EQ(merged.texts->texts.front()->text, "16");
+        EXPECT_EQ(merged.renderersBody.front()->sharedMaterial(), Data::CubePresets->GetMaterialByNumber(16));
         EXPECT_LT(glm::distance(merged.transform().position(), engine::Vector3{0.0f, kAtRest, 5.0f}), 1e-3f);
         EXPECT_EQ(Count("MergeEffect"), 1);
         EXPECT_EQ(Count("Emoji"), c.emojis);

@@ -129,9 +129,10 @@ TEST_F(Cube3DTest, TwoEqualCubesPushedTogetherMergeOnceWithTheNoticingCubeFirst)
     EXPECT_LE(merges[0].at - touched, 0.4 + 2.0 / 60.0);
 }
 
-// While the bodies overlap only one set of numbers shows, and however long the level keeps a
-// merging pair (a pause, a card, the record window) it shows its colour and number, not a blank
-// white block: the whitening is a short flash.
+// While the two bodies are still apart each shows its number (neither is a blank cube beside its
+// twin); once they overlap only one set shows, and however long the level keeps a merging pair (a
+// pause, a card, the record window) it shows its colour and number, not a blank white block: the
+// whitening is a short flash.
 TEST_F(Cube3DTest, AMergingPairShowsOneNumberAndItsColourHoweverLongItIsHeld) {
     const auto pair = StartMerge(8);
     if (HasFailure()) return;
@@ -140,11 +141,14 @@ TEST_F(Cube3DTest, AMergingPairShowsOneNumberAndItsColourHoweverLongItIsHeld) {
         for (const Cube3D* cube : pair) sets += cube->texts->texts.front()->color.a > 0.5f;
         return sets;
     };
-    EXPECT_EQ(visibleSets(), 1);
+    EXPECT_EQ(visibleSets(), 2) << "apart";
 
     Run(0.1);
     const engine::Color own = Data::CubePresets->GetMaterialByNumber(8)->color;
     EXPECT_GT(pair[0]->renderersBody.front()->material()->color.b, own.b) << "flashing towards white";
+    EXPECT_EQ(visibleSets(), 2) << "still apart";
+    Run(0.15);
+    EXPECT_EQ(visibleSets(), 1) << "overlapping";
     Run(3.0);
     EXPECT_EQ(visibleSets(), 1);
     for (const Cube3D* cube : pair) {
