@@ -190,13 +190,15 @@ void BuildNumbersSpawner(Scene& scene) {
 
 void BuildMultiplier(Scene& scene, engine::Transform& hud) {
     GameObject& bar = UiKit::Node(scene, hud, "MultiplierBar", {0.5f, 1.0f}, {0.0f, -300.0f}, {520.0f, 34.0f});
-    UiKit::AddImage(bar, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
+    // Solid like the badge, so a cube thrown up behind the bar never shows through it.
+    UiKit::AddImage(bar, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0x6B97B8));
     GameObject& fill = UiKit::Fill(scene, bar.transform(), "Fill");
     auto& fillImage = UiKit::AddImage(fill, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0xFFC93C));
     fillImage.SetFillMethod(engine::FillMethod::Horizontal);
-    // A dark badge keeps the coloured label readable over the light far wall.
+    // A solid dark badge keeps the coloured label readable over the light far wall and over a cube
+    // thrown up behind it.
     GameObject& badge = UiKit::Node(scene, hud, "MultiplierBadge", {0.5f, 1.0f}, {0.0f, -338.0f}, {170.0f, 80.0f});
-    UiKit::AddImage(badge, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.1f, 0.15f, 0.3f, 0.75f});
+    UiKit::AddImage(badge, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0x374F77));
     GameObject& text = UiKit::Node(scene, hud, "MultiplierLabel", {0.5f, 1.0f}, {0.0f, -345.0f}, {300.0f, 70.0f});
     auto& label = UiKit::AddLabel(text, "x1", 56.0f, engine::Color{1.0f});
 
@@ -290,7 +292,7 @@ void FitBoardBetweenPanels(Scene& scene, engine::Camera& camera) {
     auto& fit = camera.gameObject().AddComponent<BoardCameraFit>();
     fit.camera = camera;
     const auto rect = [&](const char* name) { return engine::Ref(*scene.Find(name)->GetComponent<engine::RectTransform>()); };
-    for (const char* name : {"StatusGold", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"}) {
+    for (const char* name : {"StatusGold", "BoxMeter", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"}) {
         fit.topPanels.push_back(rect(name));
     }
     for (const char* name : {"ButtonMosaic", "SliceCounter"}) fit.bottomPanels.push_back(rect(name));

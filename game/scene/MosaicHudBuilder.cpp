@@ -66,8 +66,10 @@ SliceCounter& BuildSliceCounter(engine::Scene& scene, engine::Transform& hud) {
     fillImage.SetFillMethod(engine::FillMethod::Horizontal);
     fillImage.SetFillAmount(0.0f);
     counter.uiIndicator = &fillImage;
-    GameObject& text = UiKit::Node(scene, root.transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 80.0f});
+    // The chest stands over the bar's right end: the count keeps clear of it and shrinks when long.
+    GameObject& text = UiKit::Node(scene, root.transform(), "Text", {0.5f, 0.5f}, {-30.0f, 0.0f}, {310.0f, 80.0f});
     auto& label = UiKit::AddLabel(text, "0/0", 52.0f, engine::Color{1.0f});
+    label.SetShrinkToFit(true);
     counter.uiTextIndicator = &label;
     return counter;
 }
@@ -79,6 +81,7 @@ void BuildNextTile(engine::Scene& scene, engine::RectTransform& slot, engine::Ca
     anchor.anchor = &slot;
     anchor.camera = overlayCamera;
     anchor.distance = kTileDistance;
+    anchor.followCanvasFit = true;
     auto& tile = follower.AddComponent<NextTileForUI>();
 
     // As wide, at the tile's distance, as the slot on the 1920-high reference canvas.

@@ -212,14 +212,19 @@ void BuildPandorasBoxSpawner(engine::Scene& scene) {
     spawner.settleSeconds = 2.0f * kGulpSeconds + 0.05f;  // a gulp under way and the one the last coin asked for
 }
 
+// Under the coin pill, as wide, so the count reads with the balance it comes from: the count over
+// the whole width, the bar under it named by a small caption.
 void BuildBoxMeter(engine::Scene& scene, engine::Transform& hud) {
-    engine::GameObject& meter = UiKit::Node(scene, hud, "BoxMeter", {0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 120.0f});
+    using namespace UiKit::Anchors;
+    engine::GameObject& meter = UiKit::Node(scene, hud, "BoxMeter", kTopLeft, {40.0f, -180.0f}, {330.0f, 100.0f});
     engine::GameObject& content = UiKit::Fill(scene, meter.transform(), "Content");
-    UiKit::AddImage(content, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.05f, 0.08f, 0.2f, 0.72f});
-    engine::GameObject& text = UiKit::Node(scene, content.transform(), "Count", {0.5f, 1.0f}, {0.0f, -6.0f}, {320.0f, 66.0f});
+    UiKit::AddImage(content, std::string(engine::Sprites::kRoundedPanel), engine::Color{0.05f, 0.08f, 0.2f, 1.0f});
+    engine::GameObject& text = UiKit::Node(scene, content.transform(), "Count", kTopCentre, {0.0f, -4.0f}, {304.0f, 54.0f});
     auto& label = UiKit::AddLabel(text, "", 34.0f, engine::Color{1.0f});
-    label.SetWrap(true);
-    engine::GameObject& bar = UiKit::Node(scene, content.transform(), "Bar", {0.5f, 0.0f}, {0.0f, 14.0f}, {290.0f, 28.0f});
+    label.SetShrinkToFit(true);
+    engine::GameObject& caption = UiKit::Node(scene, content.transform(), "Caption", kBottomLeft, {16.0f, 8.0f}, {64.0f, 34.0f});
+    UiKit::AddLabel(caption, "BOX", 24.0f, engine::Color{1.0f, 1.0f, 1.0f, 0.7f});
+    engine::GameObject& bar = UiKit::Node(scene, content.transform(), "Bar", kBottomLeft, {86.0f, 14.0f}, {226.0f, 22.0f});
     UiKit::AddImage(bar, std::string(engine::Sprites::kRoundedPanel), engine::Color{1.0f, 1.0f, 1.0f, 0.25f});
     engine::GameObject& fill = UiKit::Fill(scene, bar.transform(), "Fill");
     auto& fillImage = UiKit::AddImage(fill, std::string(engine::Sprites::kRoundedPanel), engine::ColorFromHex(0x2FE0C8));
@@ -232,7 +237,6 @@ void BuildBoxMeter(engine::Scene& scene, engine::Transform& hud) {
     component.content = content;
     component.fill = fillImage;
     component.label = label;
-    component.overBox = {0.0f, 1.6f, 0.0f};
 }
 
 }  // namespace Korvane

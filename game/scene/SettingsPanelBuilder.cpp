@@ -26,8 +26,9 @@ using engine::Vector3;
 using When = engine::AnimatorTransition::When;
 
 using namespace UiKit::Anchors;
-constexpr Vector2 kPanelSize{620.0f, 900.0f};
-constexpr float kSlideOut = 720.0f;  // far enough right to leave any screen
+// Wide enough that every setting's name, "Reduce motion" the longest, prints at one size.
+constexpr Vector2 kPanelSize{700.0f, 900.0f};
+constexpr float kSlideOut = 800.0f;  // far enough right to leave any screen
 
 const engine::Color kButtonBack{0.05f, 0.08f, 0.2f, 0.45f};
 const engine::Color kInk = engine::ColorFromHex(0x3B4A7A);
@@ -53,9 +54,9 @@ struct Switch {
 // A row of the panel: icon, name and switch; the switch's on-mark covers its track while on.
 Switch AddSwitchRow(GameObject& panel, const char* name, std::string_view icon, int row) {
     engine::Scene& scene = panel.scene();
-    GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {540.0f, 100.0f});
+    GameObject& line = UiKit::Node(scene, panel.transform(), name, kTopCentre, {0.0f, -150.0f - 120.0f * row}, {620.0f, 100.0f});
     Icon(line, icon, kLeft, {0.0f, 0.0f}, 84.0f, kInk);
-    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {270.0f, 80.0f});
+    GameObject& text = UiKit::Node(scene, line.transform(), "Name", kLeft, {104.0f, 0.0f}, {350.0f, 80.0f});
     engine::Label& label = UiKit::AddLabel(text, name, 44.0f, kInk);
     label.SetAlignment(engine::TextAlignment::Left);
     label.SetShrinkToFit(true);
@@ -123,7 +124,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     GameObject& slot = UiKit::Node(scene, hud, "SettingsSlot", kTopRight, {-40.0f, -196.0f}, {0.0f, 0.0f});
     GameObject& panel = UiKit::Node(scene, slot.transform(), "SettingsPanel", kCentre, -kPanelSize * 0.5f, kPanelSize);
     UiKit::AddImage(panel, Sprite(engine::Sprites::kRoundedPanel), UiKit::kCardColor, true);
-    GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {588.0f, 96.0f});
+    GameObject& header = UiKit::Node(scene, panel.transform(), "Header", kTopCentre, {0.0f, -16.0f}, {668.0f, 96.0f});
     UiKit::AddImage(header, Sprite(engine::Sprites::kRoundedPanel), UiKit::kCardHeaderColor);
     GameObject& title = UiKit::Fill(scene, header.transform(), "Title");
     UiKit::AddLabel(title, "SETTINGS", 52.0f, engine::Color{1.0f});
@@ -134,7 +135,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
     const Switch motion = AddSwitchRow(panel, "Reduce motion", UiIcons::kCalm, 3);
     const Switch marks = AddSwitchRow(panel, "Tier shapes", UiIcons::kShapes, 4);
 
-    GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {540.0f, 110.0f});
+    GameObject& reset = UiKit::Node(scene, panel.transform(), "ResetButton", kBottomCentre, {0.0f, 36.0f}, {620.0f, 110.0f});
     engine::Button& resetButton = UiKit::AddButton(reset, Sprite(engine::Sprites::kRoundedPanel), kResetColor);
     Icon(reset, UiIcons::kReset, kLeft, {28.0f, 0.0f}, 64.0f, engine::Color{1.0f});
     GameObject& resetText = UiKit::Node(scene, reset.transform(), "Text", kLeft, {108.0f, 0.0f}, {400.0f, 90.0f});

@@ -16,8 +16,9 @@ namespace Korvane {
 namespace {
 
 using namespace UiKit::Anchors;
-// Dark enough that nothing seen through a panel competes with its digits.
-const engine::Color kPill{0.05f, 0.08f, 0.2f, 0.8f};
+// Solid: a cube thrown high passes behind the panels, and nothing seen through them competes
+// with their digits.
+const engine::Color kPill{0.05f, 0.08f, 0.2f, 1.0f};
 const engine::Color kText{1.0f};
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "game/board/PandorasBoxSpawner.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/PandorasBox.h"
@@ -35,18 +32,6 @@ void BoxMeter::LateUpdate() {
     const bool full = box->state == PandorasBox::TypeState::Full;
     if (fill) fill->SetFillAmount(full ? 1.0f : static_cast<float>(std::min<long long>(coins, price)) / static_cast<float>(price));
     if (label) label->SetText(Text(coins, price, full));
-    Place(box->transform().position());
-}
-
-// Over the box wherever the camera shows it.
-void BoxMeter::Place(engine::Vector3 box) {
-    engine::Camera* camera = Data::Camera.get();
-    auto* rect = gameObject().GetComponent<engine::RectTransform>();
-    const engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
-    if (!camera || !parent) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(box + overBox);
-    engine::Vector2 local;
-    if (parent->ScreenPointToLocalPoint({screen.x, screen.y}, local)) rect->SetAnchoredPosition(local);
 }
 
 }  // namespace Korvane

@@ -1,9 +1,8 @@
 #include "game/ui/UIScore.h"
 
-#include <string>
-
 #include "engine/ui/Label.h"
 #include "game/board/Level.h"
+#include "game/helpers/HelperFunctions.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/EventController.h"
 
@@ -19,6 +18,9 @@ void UIScore::OnDestroy() {
     if (Controllers::Events) Controllers::Events->ChangedScore.Remove(this, &UIScore::ChangedScore_Handler);
 }
 
-void UIScore::ChangedScore_Handler() { textScore->SetText(std::to_string(Controllers::Level->score())); }
+// Grouped as the coins are, so the two read alike ("993,840").
+void UIScore::ChangedScore_Handler() {
+    textScore->SetText(GameHelpers::HelperFunctions::FormatLongNumber(Controllers::Level->score()));
+}
 
 }  // namespace Korvane

@@ -21,6 +21,17 @@ float ScaleInCanvas(const engine::Transform& anchor) {
     return scale;
 }
 
+// The canvas's scale against one that fits the window's height to its reference height.
+float CanvasFit(const engine::Transform& anchor) {
+    for (const engine::Transform* t = &anchor; t; t = t->parent()) {
+        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) {
+            const float height = static_cast<float>(engine::Screen::height());
+            return height > 0.0f ? canvas->scaleFactor() * canvas->referenceResolution().y / height : 1.0f;
+        }
+    }
+    return 1.0f;
+}
+
 }  // namespace
 
 UiAnchorInWorld::Cause UiAnchorInWorld::CauseNow() const {
@@ -46,7 +57,11 @@ void UiAnchorInWorld::Follow() {
     if (!anchor || !camera) return;
     if (body) {
         body->SetActive(anchor->gameObject().activeInHierarchy() && engine::GroupState::Of(anchor->gameObject()).alpha > 0.5f);
-        if (followScale) body->transform().SetLocalScale(engine::Vector3{ScaleInCanvas(anchor->transform())});
+        if (followScale || followCanvasFit) {
+            const float inCanvas = followScale ? ScaleInCanvas(anchor->transform()) : 1.0f;
+            const float fit = followCanvasFit ? CanvasFit(anchor->transform()) : 1.0f;
+            body->transform().SetLocalScale(engine::Vector3{inCanvas * fit});
+        }
     }
     const engine::Vector2 centre = anchor->screenRect().center();
     transform().SetPosition(camera->ScreenToWorldPoint({centre.x, centre.y, distance}));

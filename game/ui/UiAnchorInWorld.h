@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> body;
     // The body also takes the scale the anchor is given inside its canvas, so it pops in with it.
     bool followScale = false;
+    // The body also grows and shrinks with its canvas's fit to the window, for a body sized for a
+    // canvas fitted to its reference height: on a narrow window it stays as small as its slot.
+    bool followCanvasFit = false;
 
     void Start() override { Follow(); }
     // Follows again only when something it follows has changed.

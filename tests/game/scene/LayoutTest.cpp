@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -129,7 +130,7 @@ void ForEachActive(const engine::Transform& root, Fn&& fn) {
     for (const engine::Transform* child : root.children()) ForEachActive(*child, fn);
 }
 
-const std::vector<std::string> kTopHud = {"StatusGold", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"};
+const std::vector<std::string> kTopHud = {"StatusGold", "BoxMeter", "Score", "SettingsButton", "MultiplierBar", "MultiplierBadge"};
 const std::vector<std::string> kBottomHud = {"ButtonMosaic", "SliceCounter"};
 
 TEST_P(Layout, TheHudFitsAndTheBoardLiesBetweenItsPanels) {
@@ -166,6 +167,20 @@ void Layout::ExpectBoardBetweenPanels() const {
         EXPECT_GE(seen.x, 0.0f);
         EXPECT_LE(seen.x, static_cast<float>(engine::Screen::width()));
     }
+}
+
+// The preview tile is drawn by the overlay camera over the mosaic button: on any window it keeps
+// its size on the button's plate, which shows around it.
+TEST_P(Layout, TheMosaicButtonsTileStaysInsideItsPlate) {
+    const engine::GameObject& tile = *loop->scene().Find("NextTileForUI");
+    const engine::Camera& overlay = *loop->scene().Find("Overlay Camera")->GetComponent<engine::Camera>();
+    const engine::Transform& piece = *tile.transform().Find("Tile")->Find("Piece");
+    const float distance = glm::dot(piece.position() - overlay.transform().position(), overlay.transform().forward());
+    const float viewHeight = 2.0f * distance * std::tan(glm::radians(overlay.fieldOfView()) * 0.5f);
+    const float tilePixels = piece.lossyScale().x / viewHeight * static_cast<float>(engine::Screen::height());
+    const engine::Rect plate = Panel("ButtonMosaic");
+    // Its share of the plate as laid out on the reference canvas: a 132 tile on a 236 plate.
+    EXPECT_NEAR(tilePixels / plate.width, 132.0f / 236.0f, 0.05f) << "tile " << tilePixels << " on a plate " << Text(plate);
 }
 
 TEST_P(Layout, TheRecordWindowFits) {
@@ -294,7 +309,8 @@ TEST_P(Layout, EffectsDrawUnderTheRecordWindowAndTheRecordCubeOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
-                         ::testing::Values(Size{540, 960}, Size{360, 640}, Size{768, 1024}, Size{1280, 720}, Size{1920, 1080}),
+                         ::testing::Values(Size{540, 960}, Size{360, 640}, Size{300, 900}, Size{768, 1024}, Size{1280, 720},
+                                           Size{1920, 1080}),
                          [](const auto& param) { return Name(param.param); });
 
 }  // namespace

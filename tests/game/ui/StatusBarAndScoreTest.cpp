@@ -104,7 +104,7 @@ Level& SleepingLevel(engine::Scene& scene) {
 TEST_F(StatusBarAndScore, TheScoreLabelFollowsTheLevelsScore) {
     Level& level = SleepingLevel(scene);
     level.SetScore(1234);
-    EXPECT_EQ(score->textScore->text(), "1234");
+    EXPECT_EQ(score->textScore->text(), "1,234");
     level.SetScore(0);
     EXPECT_EQ(score->textScore->text(), "0");
 }
@@ -119,7 +119,7 @@ TEST_F(StatusBarAndScore, AScoreSetBeforeTheLabelsFirstFrameIsShown) {
         late = &BuildScoreLabel(UiKit::Fill(scene, canvas.transform(), "Hud").transform());
     }
     RunFrames(1);
-    EXPECT_EQ(late->textScore->text(), "2425260");
+    EXPECT_EQ(late->textScore->text(), "2,425,260");
 }
 
 }  // namespace
