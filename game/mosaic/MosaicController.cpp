@@ -22,6 +22,7 @@
 #include "game/mosaic/Mosaic.h"
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/MosaicData.h"
+#include "game/mosaic/MosaicInfoCard.h"
 #include "game/mosaic/MosaicLocation.h"
 #include "game/mosaic/MosaicProgress.h"
 #include "game/mosaic/NextTileForUI.h"
@@ -151,6 +152,12 @@ void MosaicController::ScrollForward(bool isAccelerated) {
                &MosaicController::OnScrollForwardComplete);
 }
 
+void MosaicController::ShowInformationAboutMosaic() {
+    if (infoCard && indexMosaic >= 0 && indexMosaic < static_cast<int>(mosaics.size())) {
+        infoCard->Show(*mosaics[static_cast<std::size_t>(indexMosaic)]);
+    }
+}
+
 void MosaicController::ScrollBack(bool isAccelerated) {
     if (isInstalling) return;
     if (indexMosaic <= 0) {
@@ -224,6 +231,7 @@ engine::Routine MosaicController::CheckClicksQueue() {
 }
 
 void MosaicController::SwitchLocationHandler(TypeLocation location) {
+    if (infoCard) infoCard->Hide();
     if (location == TypeLocation::Main) {
         if (!mosaics[static_cast<std::size_t>(GetIndexCurrentMosaic())]->IsCompleted()) SetInitialState();
         DropRewardCubes();

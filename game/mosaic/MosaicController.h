@@ -27,6 +27,7 @@ namespace Korvane {
 
 class Mosaic;
 class MosaicData;
+class MosaicInfoCard;
 class MosaicLocation;
 
 // Runs the mosaic location: which picture is current, the three slots it and its neighbours
@@ -61,6 +62,7 @@ public:
     // Each round of the series after the first costs this much more of the authored price.
     float roundPriceGrowth = 0.5f;
     engine::Color colorInteractableIconButton{0.5f, 0.5f, 0.5f, 1.0f};
+    engine::Ref<MosaicInfoCard> infoCard;
 
     engine::Vector3 InventoryPosition() const;
     const engine::Prefab* GetInstallationEffect() const { return fxInstallationEffect; }
@@ -71,7 +73,8 @@ public:
     void ReduceCounter();
     void ScrollForward(bool isAccelerated);
     void ScrollBack(bool isAccelerated);
-    void ShowInformationAboutMosaic() {}
+    // Opens the card about the picture in the middle.
+    void ShowInformationAboutMosaic();
     // A new game: every picture as authored, nothing earned.
     void ResetProgress();
     // Three real cubes a little below the record, as the box's loot is, so they merge on the board.

@@ -23,6 +23,7 @@
 #include "game/mosaic/MosaicData.h"
 #include "game/mosaic/MosaicLocation.h"
 #include "game/scene/MosaicIcons.h"
+#include "game/scene/MosaicInfoCardBuilder.h"
 #include "game/scene/MosaicTemplates.h"
 #include "game/scene/UiKit.h"
 #include "game/shared/PhysicsLayers.h"
@@ -142,6 +143,7 @@ GameObject& BuildMenu(engine::Scene& scene, engine::Transform& parent, MosaicCon
     UiKit::AddImage(icon, std::string(MosaicIcons::kPuzzle), kGold);
     GameObject& count = UiKit::Node(scene, pill.transform(), "Count", right, {-24.0f, 0.0f}, {120.0f, 96.0f});
     controller.uiTextIndicator = &UiKit::AddLabel(count, "0", 72.0f, engine::Color{1.0f});
+    BuildMosaicInfoCard(scene, menu.transform(), controller);
     menu.SetActive(false);
     return menu;
 }

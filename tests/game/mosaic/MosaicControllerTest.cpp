@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/shared/Constants.h"
@@ -14,9 +16,12 @@
 #include "game/mosaic/Mosaic.h"
 #include "game/mosaic/MosaicCounter.h"
 #include "game/mosaic/MosaicData.h"
+#include "game/mosaic/MosaicInfoCard.h"
 #include "game/mosaic/MosaicProgress.h"
 #include "game/mosaic/PieceMosaic.h"
 #include "game/mosaic/SliceCounter.h"
+#include "game/scene/MosaicInfoCardBuilder.h"
+#include "game/scene/UiKit.h"
 #include "game/ui/ButtonBase.h"
 #include "tests/game/mosaic/MosaicScene.h"
 
@@ -201,6 +206,38 @@ TEST_F(MosaicControllerTest, ReturningToTheBoardRecreatesTheFirstIncompletePictu
     Controllers::Events->OnSwitchLocation.Invoke(TypeLocation::Main);
     EXPECT_EQ(Centre(), 1);
     EXPECT_EQ(controller->IndexMosaic(), 1);
+}
+
+// The "i" opens a card about the picture in the middle, the one the player looks at; a tap closes it.
+TEST_F(MosaicControllerTest, TheInfoButtonShowsThePictureInTheMiddleAndATapClosesIt) {
+    StartWith({true, false, false});
+    MosaicData& shown = *controller->mosaics[1];
+    shown.Name = "Fox";
+    shown.Description = "A curious red fox.";
+    shown.CollectedPieces = 4;
+    shown.PricePiece = 8000;
+    {
+        engine::Scene::BuildScope build(scene);
+        engine::GameObject& canvas = UiKit::Canvas(scene, "Canvas", 0);
+        BuildMosaicInfoCard(scene, UiKit::Fill(scene, canvas.transform(), "Menu").transform(), *controller);
+    }
+    RunFrames(1);
+    const MosaicInfoCard& card = *controller->infoCard;
+    EXPECT_FALSE(card.IsShown());
+
+    controller->ShowInformationAboutMosaic();
+    RunFrames(1);
+    ASSERT_TRUE(card.IsShown());
+    EXPECT_EQ(card.title->text(), shown.Title());
+    EXPECT_EQ(card.description->text(), "A curious red fox.");
+    EXPECT_EQ(card.progress->text(), "4 of 9 pieces placed\nA piece every 8,000 points");
+
+    input.Tap({static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f});
+    clock.RunUntilDone(input);
+    EXPECT_FALSE(card.IsShown());
+
+    shown.CollectedPieces = 9;
+    EXPECT_EQ(MosaicInfoCard::ProgressText(shown), "Finished: all 9 pieces placed");
 }
 
 }  // namespace
