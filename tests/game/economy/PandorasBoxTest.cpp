@@ -50,7 +50,10 @@ protected:
         GameController::SetGameState(TypeGameState::Run);
         Controllers::Events->ChestIsOpen.Add(this, [this] { events.push_back("open"); });
         Controllers::Events->ChangedCoins.Add(this, [this](std::string text) { events.push_back("coins " + text); });
-        Controllers::Events->ChestIsEmpty.Add(this, [this] { events.push_back("empty"); });
+        Controllers::Events->ChestIsEmpty.Add(this, [this] {
+            events.push_back("empty");
+            paid = box->coinsPaid;  // read while the box is there: it goes right after
+        });
     }
 
     void BringTo(State state) {
@@ -73,6 +76,7 @@ protected:
 
     engine::Camera* camera = nullptr;
     PandorasBox* box = nullptr;
+    int paid = 0;
     std::vector<std::string> events;
 };
 
@@ -114,7 +118,7 @@ TEST_F(BoxOfSurprises, AFullBoxGlowsAndOpeningChargesThePriceAfterTheBurst) {
     Run(2.0);
     EXPECT_EQ(Playing(SoundNames::special_cube_activate), 1);
     EXPECT_EQ(Data::Inventory->Coins, 250) << "what was saved beyond the price stays";
-    EXPECT_EQ(box->coinsPaid, price);
+    EXPECT_EQ(paid, price);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "coins 0", "empty"}));
     EXPECT_EQ(scene.Find("PandorasBox"), nullptr) << "the box is gone";
 }
