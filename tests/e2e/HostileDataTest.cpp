@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         Folder{"BoardReadFailsWithEIO", [](const fs::path&) { ::setenv("MOSAIC_FAIL_READS", "levelData.dat", 1); },
                "levelData.dat cannot be read: Input/output error; it is left as it is", "", false, true, 0, "levelData.dat"},
         Folder{"CoinsWrittenAsAFloat",
-               [](const fs::path& d) { e2e::WriteFile(d / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 64, "Coins": 490.0})"); },
+               [](const fs::path& d) { e2e::WriteFile(d / "prefs.json", R"({"Music": 1, "RecordBreakingCube": 64, "Coins": 390.0})"); },
                "", "", true, true},
         Folder{"OneValueOfTheWrongType",
                [](const fs::path& d) {

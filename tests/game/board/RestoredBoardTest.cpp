@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -61,20 +62,26 @@ protected:
         const double end = loop->gameSeconds() + seconds;
         while (loop->gameSeconds() < end) Frame();
     }
+    static bool Near(const Cube3D& a, const Cube3D& b) {
+        return glm::distance(a.transform().position(), b.transform().position()) <= 1.5f;
+    }
     static Vector3 PressPoint(const Cube3D& cube) { return cube.transform().position() + Vector3{0.0f, 0.45f, 0.0f}; }
     static int Merges() { return Data::Inventory->Statistics.MergesMade(); }
     static Vector2 Screen(Vector3 world) {
         const Vector3 p = Data::Camera->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    // An idle pair whose first cube a press reaches: not under another cube or the box's meter.
+    // An idle pair whose first cube a press reaches (not under another cube or the box's meter) and
+    // has no equal cube beside it: a pair held back side by side merges at the player's first touch.
     std::pair<Cube3D*, Cube3D*> IdlePair() {
         auto& pointer = loop->scene().GetService<engine::PointerEventSystem>();
         for (const auto& a : Controllers::Level->cubes()) {
             const bool reached = pointer.ObjectAt(Screen(PressPoint(*a))) == &a->gameObject();
+            const bool alone = std::none_of(Controllers::Level->cubes().begin(), Controllers::Level->cubes().end(),
+                                            [&a](const auto& c) { return c.get() != a.get() && c->number == a->number && Near(*a, *c); });
             for (const auto& b : Controllers::Level->cubes()) {
                 const bool idle = a->state == Cube3D::TypeState::Idle && b->state == Cube3D::TypeState::Idle;
-                if (a.get() != b.get() && a->number == b->number && idle && reached) return {a.get(), b.get()};
+                if (a.get() != b.get() && a->number == b->number && idle && reached && alone) return {a.get(), b.get()};
             }
         }
         return {nullptr, nullptr};

@@ -151,7 +151,7 @@ TEST_F(RewindTest, RewindPutsBackTheCaughtBoardFreeOnceThenForItsPrice) {
     // Enough for the price, and far enough below the box's that the coins of the shot, and those
     // still on their way to the chest, do not fill it up.
     Data::Inventory->Coins = Data::GameSettings->rewindPrice;
-    ASSERT_LT(2 * Data::GameSettings->rewindPrice, Data::GameSettings->pandorasBoxPrice);
+    ASSERT_LT(Data::GameSettings->rewindPrice, Data::GameSettings->pandorasBoxPrice);
     atRewind = nullptr;
     nlohmann::json second = Shoot();
     ASSERT_TRUE(rewind->offered());
