@@ -15,6 +15,7 @@
 #include "game/cubes/CubePresets.h"
 #include "game/economy/Inventory.h"
 #include "game/economy/RewardCreating.h"
+#include "game/helpers/HelperFunctions.h"
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/EventController.h"
@@ -84,6 +85,7 @@ void CubeCollapsedWindow::Open(int cubeNumber) {
     DOKill();
     GameStateHolder::Current().Pause(true);
     ratingText->SetText(std::to_string(Data::CubePresets->GetRatingByNumber(cubeNumber)) + "%");
+    if (rewardText) rewardText->SetText("CLAIM " + GameHelpers::HelperFunctions::FormatLongNumber(Data::Session.RewardForBigCube));
     uiCubeCollapsedWindow->SetActive(true);
     Controllers::RewardCreating->SetRecordCube(cubeNumber);
 

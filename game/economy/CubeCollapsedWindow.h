@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::RectTransform> ratingPanel;
     engine::Ref<engine::Label> ratingText;
     engine::Ref<engine::RectTransform> rewardPanel;
+    engine::Ref<engine::Label> rewardText;  // the claim button's label, which names the coins
 
     engine::Sequence mySequence;  // the skip button's late entrance
     bool isClick = true;          // the buttons are locked

@@ -82,7 +82,8 @@ GameObject& BuildRewardPanel(GameObject& canvas, CubeCollapsedWindow& window) {
     window.rewardButton = button.AddComponent<engine::Button>();
     GameObject& coin = UiKit::Node(scene, button.transform(), "Coin", kLeft, {40.0f, 0.0f}, {112.0f, 112.0f});
     UiKit::AddImage(coin, Sprite(engine::Sprites::kCoin), kWhite);
-    Text(button, "Text", kRight, {-40.0f, 0.0f}, {380.0f, 120.0f}, "CLAIM", 80.0f, kWhite);
+    window.rewardText = Text(button, "Text", kRight, {-30.0f, 0.0f}, {410.0f, 120.0f}, "CLAIM", 72.0f, kWhite);
+    window.rewardText->SetShrinkToFit(true);
     return panel;
 }
 

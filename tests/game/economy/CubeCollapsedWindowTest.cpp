@@ -144,16 +144,18 @@ struct Opening {
     int cubeNumber;
     const char* rating;
     int reward;
+    const char* claim;  // the button names what it pays
 };
 
 class RecordWindowOpenings : public RecordWindow, public ::testing::WithParamInterface<Opening> {};
 
-TEST_P(RecordWindowOpenings, ShowTheCubeItsRatingAndTheRecordReward) {
+TEST_P(RecordWindowOpenings, ShowTheCubeItsRatingAndWhatTheRecordPays) {
     const Opening& opening = GetParam();
     Open(opening.cubeNumber);
 
     EXPECT_EQ(window->ratingText->text(), opening.rating);
     EXPECT_EQ(Data::Session.RewardForBigCube, opening.reward);
+    EXPECT_EQ(window->rewardText->text(), opening.claim);
     EXPECT_FALSE(Data::Session.isNewRecord);
     EXPECT_TRUE(rewardCreating->recordCube.root->activeInHierarchy());
     EXPECT_EQ(rewardCreating->recordCube.cube->number, opening.cubeNumber);
@@ -163,8 +165,8 @@ TEST_P(RecordWindowOpenings, ShowTheCubeItsRatingAndTheRecordReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, RecordWindowOpenings,
-                         ::testing::Values(Opening{16, "5%", 160}, Opening{1024, "42%", 10240},
-                                           Opening{2048, "51%", 20480}, Opening{3, "0%", 30}));
+                         ::testing::Values(Opening{16, "5%", 160, "CLAIM 160"}, Opening{1024, "42%", 10240, "CLAIM 10,240"},
+                                           Opening{2048, "51%", 20480, "CLAIM 20,480"}, Opening{3, "0%", 30, "CLAIM 30"}));
 
 }  // namespace
 }  // namespace Korvane
