@@ -127,7 +127,10 @@ engine::Routine SliceCounter::Completed(float delay) {
 }
 
 void SliceCounter::UpdateText() {
-    if (uiTextIndicator) uiTextIndicator->SetText(std::to_string(counter) + "/" + std::to_string(maxValue));
+    using GameHelpers::HelperFunctions;
+    if (uiTextIndicator) {
+        uiTextIndicator->SetText(HelperFunctions::FormatLongNumber(counter) + "/" + HelperFunctions::FormatLongNumber(maxValue));
+    }
     SetShown(isShown);
 }
 

@@ -130,5 +130,11 @@ TEST_F(PieceCountersTest, WithoutAPriceTheSliceCounterStaysHiddenAndIgnoresPoint
     EXPECT_FALSE(slice->uiTextIndicator->enabled());
 }
 
+TEST_F(PieceCountersTest, TheSliceCounterGroupsItsDigitsAsTheBalanceDoes) {
+    StartWith(9, 0, 15000);
+    Merge(1246);
+    EXPECT_EQ(sliceText->text(), "1,246/15,000");
+}
+
 }  // namespace
 }  // namespace Korvane::testing
