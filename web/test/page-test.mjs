@@ -123,7 +123,8 @@ async function dragPair(page, context) {
   const [from, to] = restingPairs(before.board)[0];
   // The carried cube hovers ahead of the finger by the carry offset; aim the finger behind the partner.
   const settings = JSON.parse(readFileSync(join(here, '../../assets/resources/GameSettings.json'), 'utf8'));
-  const [ox, , oz] = settings.catchedCubePosOffset;
+  // The settings name the offset only where a designer moves it from the game's own, one unit ahead.
+  const [ox, , oz] = settings.catchedCubePosOffset ?? [0, 0, -1];
   const start = await page.evaluate(([x, y, z]) => window.mosaic.pagePoint(x, y, z), [from.x, from.y + 0.45, from.z]);
   const end = await page.evaluate(([x, z]) => window.mosaic.pagePoint(x, 0, z), [to.x - ox, to.z - oz]);
   const touch = await context.newCDPSession(page);
