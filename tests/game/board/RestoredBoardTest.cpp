@@ -22,7 +22,7 @@
 #include "game/shared/Controllers.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
-#include "tests/game/save/TempDataFolder.h"
+#include "tests/game/scene/GameInProcess.h"
 
 namespace Korvane {
 namespace {
@@ -30,14 +30,12 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr double kFrame = 1.0 / 60.0;
-
 struct PreparedBoard {
     int seed;
     int botSeconds;
 };
 
-class RestoredBoardTest : public ::testing::TestWithParam<PreparedBoard> {
+class RestoredBoardTest : public ::testing::TestWithParam<PreparedBoard>, protected Korvane::testing::GameInProcess {
 protected:
     void Restore() {
         const std::string prepare = std::string(MOSAIC_BINARY) + " --headless --bot --seconds " +
@@ -45,19 +43,9 @@ protected:
                                     std::to_string(GetParam().seed) + " --data-dir " + folder.path().string() +
                                     " >/dev/null 2>&1";
         ASSERT_EQ(std::system(prepare.c_str()), 0);
-        options.headless = true;
-        options.seed = GetParam().seed;
-        options.dataDir = folder.path();
-        options.resourcesRoot = MOSAIC_SOURCE_DIR "/assets/resources";
-        ASSERT_EQ(engine::PrepareRun(options), 0);
-        loop = std::make_unique<engine::FrameLoop>(game, options);
-        loop->scene().GetService<engine::InputSystem>().SetBackend(&input);
+        Start(GetParam().seed);
         while (GameController::GameState() != TypeGameState::Run && loop->gameSeconds() < 10.0) Frame();
     }
-    void TearDown() override {
-        if (loop) loop->scene().GetService<engine::InputSystem>().SetBackend(nullptr);
-    }
-    void Frame() { loop->Frame(kFrame, loop->gameSeconds() + kFrame); }
     void Seconds(double seconds) {
         const double end = loop->gameSeconds() + seconds;
         while (loop->gameSeconds() < end) Frame();
@@ -87,11 +75,6 @@ protected:
         return {nullptr, nullptr};
     }
 
-    Korvane::testing::TempDataFolder folder;
-    engine::RunOptions options;
-    MosaicCubesGame game;
-    std::unique_ptr<engine::FrameLoop> loop;
-    engine::InputScript input;
 };
 
 // The restored cubes and the refills fired in among them stay apart for as long as nobody touches

@@ -25,12 +25,10 @@
 #include "game/shared/BoardLayout.h"
 #include "game/shared/Data.h"
 #include "game/shared/GameSettings.h"
-#include "tests/game/save/TempDataFolder.h"
+#include "tests/game/scene/GameInProcess.h"
 
 namespace Korvane {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // The smallest box in x and z that holds every point seen.
 struct Extent {
@@ -57,24 +55,14 @@ std::ostream& operator<<(std::ostream& out, const Extent& e) {
     return out << e.points << " points, x " << e.minX << " .. " << e.maxX << ", z " << e.minZ << " .. " << e.maxZ;
 }
 
-class BoxBurstTest : public ::testing::TestWithParam<unsigned> {
+class BoxBurstTest : public ::testing::TestWithParam<unsigned>, protected Korvane::testing::GameInProcess {
 protected:
     BoxBurstTest() {
-        options.headless = true;
-        options.seed = GetParam();
-        options.dataDir = folder.path();
-        options.resourcesRoot = MOSAIC_SOURCE_DIR "/assets/resources";
-        EXPECT_EQ(engine::PrepareRun(options), 0);
-        loop = std::make_unique<engine::FrameLoop>(game, options);
-        loop->scene().GetService<engine::InputSystem>().SetBackend(&input);
+        Start(GetParam());
         engine::Application::SetHeadless(false);  // the confetti flies as in a window, where it is seen
     }
-    ~BoxBurstTest() override {
-        engine::Application::SetHeadless(true);
-        loop->scene().GetService<engine::InputSystem>().SetBackend(nullptr);
-    }
+    ~BoxBurstTest() override { engine::Application::SetHeadless(true); }
 
-    void Frame() { loop->Frame(kFrame, loop->gameSeconds() + kFrame); }
     void Run(double seconds) {
         for (const double end = loop->gameSeconds() + seconds; loop->gameSeconds() < end;) Frame();
     }
@@ -101,11 +89,6 @@ protected:
         }
     }
 
-    Korvane::testing::TempDataFolder folder;
-    engine::RunOptions options;
-    MosaicCubesGame game;
-    std::unique_ptr<engine::FrameLoop> loop;
-    engine::InputScript input;
 };
 
 TEST_P(BoxBurstTest, ConfettiAndLootStayOverTheBoard) {

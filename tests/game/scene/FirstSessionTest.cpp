@@ -22,7 +22,7 @@
 #include "game/shared/GameSettings.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/Tutorial.h"
-#include "tests/game/save/TempDataFolder.h"
+#include "tests/game/scene/GameInProcess.h"
 
 namespace Korvane {
 namespace {
@@ -30,23 +30,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class FirstSessionTest : public ::testing::Test {
+class FirstSessionTest : public ::testing::Test, protected Korvane::testing::GameInProcess {
 protected:
-    FirstSessionTest() {
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = folder.path();
-        options.resourcesRoot = MOSAIC_SOURCE_DIR "/assets/resources";
-        EXPECT_EQ(engine::PrepareRun(options), 0);
-        loop = std::make_unique<engine::FrameLoop>(game, options);
-        loop->scene().GetService<engine::InputSystem>().SetBackend(&input);
-    }
-    ~FirstSessionTest() override { loop->scene().GetService<engine::InputSystem>().SetBackend(nullptr); }
+    FirstSessionTest() { Start(1); }
 
-    void Frame() { loop->Frame(kFrame, loop->gameSeconds() + kFrame); }
-    double Now() const { return loop->gameSeconds(); }
     HandTutorial& Hand() const { return *Tutorial::instance->handTutorial; }
     bool HandPressing() const { return Hand().active && Hand().hand_root->localScale().x < 0.99f; }
 
@@ -79,11 +66,6 @@ protected:
     }
     bool CardShown() const { return loop->scene().Find(kTutorialMessageName) != nullptr; }
 
-    Korvane::testing::TempDataFolder folder;
-    engine::RunOptions options;
-    MosaicCubesGame game;
-    std::unique_ptr<engine::FrameLoop> loop;
-    engine::InputScript input;
 };
 
 TEST_F(FirstSessionTest, ThePlayerFollowsTheHandMergesAndTheFirstCardFollowsTheirMerge) {
