@@ -83,7 +83,7 @@ void GameObject::AwakeBehaviours() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
-    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    auto* behaviour = component->As<Behaviour>();
     components_.push_back(std::move(component));
     if (behaviour) {
         behaviours_.push_back(behaviour);
@@ -93,7 +93,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponent(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.As<Behaviour>()) {
         scene_->Delist(*b);
         std::erase(behaviours_, b);
     }

@@ -51,7 +51,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = As<T>(c.get())) return t;
+            if (auto* t = c->template As<T>()) return t;
         }
         return nullptr;
     }
@@ -59,7 +59,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = c->template As<T>()) found.push_back(t);
         }
         return found;
     }
@@ -89,16 +89,6 @@ public:
 
 private:
     friend class Scene;
-    // A final class has no subclasses to look for: comparing the exact type is far cheaper than
-    // a dynamic_cast that fails, which the searches above mostly do, or than type_info's names.
-    template <class T>
-    static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>) {
-            return component->IsExactly<T>() ? static_cast<T*>(component) : nullptr;
-        } else {
-            return dynamic_cast<T*>(component);
-        }
-    }
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
     void ApplyActivity(bool active);
@@ -108,7 +98,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = c->template As<T>()) found.push_back(t);
         }
         for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(found, includeInactive);
     }

@@ -95,7 +95,7 @@ void Scene::Destroy(GameObject& object, float delay) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) return;  // a transform goes only with its object
+    if (component.As<Transform>()) return;  // a transform goes only with its object
     pendingDestroys_.push_back({{}, component, Time::timeAsDouble()});
 }
 
@@ -218,7 +218,7 @@ void Scene::FlushDestroys() {
             DestroyNow(*object);
         } else if (Component* component = pending.component.get()) {
             GameObject& owner = component->gameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(component)) {
+            if (auto* b = component->As<Behaviour>()) {
                 if (b->onEnableCalled_) {
                     b->onEnableCalled_ = false;
                     b->OnDisable();
