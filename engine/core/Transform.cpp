@@ -112,7 +112,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 std::uint64_t Transform::version() const {
     std::uint64_t v = 0;
-    for (const Transform* t = this; t; t = t->parent_) v += t->version_;
+    for (const Transform* t = this; t; t = t->parent_) v = std::max(v, t->version_);
     return v;
 }
 

@@ -51,7 +51,8 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 worldUp = kUp);
 
     bool IsChildOf(const Transform& ancestor) const;
-    // Counts every change of this transform or one of its ancestors' poses (for systems that mirror it).
+    // Moves with every change of this transform or one of its ancestors' poses, a move under another
+    // parent included (for systems that mirror it or cache what it gives).
     std::uint64_t version() const;
     // Counts every change of any transform, so a mirror can tell at once that nothing moved.
     static std::uint64_t changes() { return changes_; }
@@ -63,11 +64,11 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
+    // Each change takes a fresh stamp from the one counter of all transforms, so the newest stamp on a
+    // chain grows with any change on it: two states of a chain never share a version, as two sums of
+    // per-transform counts could after a move between parents.
     std::uint64_t version_ = 0;
-    void Changed() {
-        ++version_;
-        ++changes_;
-    }
+    void Changed() { version_ = ++changes_; }
     static inline std::uint64_t changes_ = 0;
 };
 

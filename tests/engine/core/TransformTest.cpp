@@ -101,6 +101,26 @@ TEST(TransformHierarchy, ChildFollowsItsParent) {
     EXPECT_EQ(parent.parent(), nullptr);
 }
 
+// Mirrors key on the version alone, so a move to a parent that changed less often than the old
+// one must still give a version the chain never had.
+TEST(TransformVersion, EveryMoveBetweenParentsGivesANewVersion) {
+    for (int oldParentChanges = 0; oldParentChanges < 6; ++oldParentChanges) {
+        for (const bool worldPositionStays : {true, false}) {
+            SceneDriver driver;
+            Transform& oldParent = driver.scene.CreateObject("old").transform();
+            Transform& newParent = driver.scene.CreateObject("new").transform();
+            Transform& child = driver.scene.CreateObject("child", &oldParent).transform();
+            for (int i = 0; i < oldParentChanges; ++i) oldParent.SetLocalPosition({static_cast<float>(i), 0, 0});
+            const std::uint64_t before = child.version();
+            child.SetParent(&newParent, worldPositionStays);
+            EXPECT_NE(child.version(), before) << oldParentChanges << " changes, stays " << worldPositionStays;
+            const std::uint64_t moved = child.version();
+            newParent.SetLocalScale(Vector3{2.0f});
+            EXPECT_GT(child.version(), moved) << "a change of the new parent";
+        }
+    }
+}
+
 struct EulerCase {
     Vector3 degrees;
     Vector3 vector;
