@@ -28,6 +28,26 @@ Vector3 StepKeys(const std::vector<AnimationKey>& keys, float time) {
     return next == keys.begin() ? keys.front().value : (next - 1)->value;
 }
 
+// Moves the transform only when the value differs from what it holds: a clip holding its pose
+// then leaves the transform's version alone, and with it everything cached by that version
+// (a rectangle's screen geometry, a body's pose in the physics world).
+void Pose(Transform& target, AnimatedProperty property, Vector3 value) {
+    switch (property) {
+        case AnimatedProperty::Position:
+            if (value != target.localPosition()) target.SetLocalPosition(value);
+            break;
+        case AnimatedProperty::Rotation: {
+            const Quaternion rotation = Euler(value);
+            if (glm::normalize(rotation) != target.localRotation()) target.SetLocalRotation(rotation);
+            break;
+        }
+        case AnimatedProperty::Scale:
+            if (value != target.localScale()) target.SetLocalScale(value);
+            break;
+        case AnimatedProperty::Active: break;  // a flag, not a pose: Sample sets it
+    }
+}
+
 }  // namespace
 
 float AnimationClip::length() const {
@@ -110,11 +130,10 @@ void Animator::Sample() {
     for (const AnimationTrack& track : clip.tracks) {
         Transform* target = track.keys.empty() ? nullptr : Resolve(track.path);
         if (!target) continue;
-        switch (track.property) {
-            case AnimatedProperty::Position: target->SetLocalPosition(SampleKeys(track.keys, time, clip.smooth)); break;
-            case AnimatedProperty::Rotation: target->SetLocalEulerAngles(SampleKeys(track.keys, time, clip.smooth)); break;
-            case AnimatedProperty::Scale: target->SetLocalScale(SampleKeys(track.keys, time, clip.smooth)); break;
-            case AnimatedProperty::Active: target->gameObject().SetActive(StepKeys(track.keys, time).x > 0.5f); break;
+        if (track.property == AnimatedProperty::Active) {
+            target->gameObject().SetActive(StepKeys(track.keys, time).x > 0.5f);
+        } else {
+            Pose(*target, track.property, SampleKeys(track.keys, time, clip.smooth));
         }
     }
 }

@@ -95,5 +95,25 @@ TEST(AnimatorTracksTest, PathsReachChildrenAndFlagsStepWhileLoopsWrap) {
     EXPECT_TRUE(hinge.activeSelf());
 }
 
+// Caches key on a transform's version, so a clip holding its pose must not move it every frame.
+TEST(AnimatorTracksTest, AHeldPoseLeavesTheTransformUntouched) {
+    SceneDriver driver;
+    GameObject& panel = driver.scene.CreateObject("Panel");
+    auto& animator = panel.AddComponent<Animator>();
+    animator.AddState("Shown", {{{"", AnimatedProperty::Position, {{0.0f, Vector3{3, 0, 0}}}},
+                                 {"", AnimatedProperty::Rotation, {{0.0f, Vector3{10, 20, 30}}}},
+                                 {"", AnimatedProperty::Scale, {{0.0f, Vector3{2.0f}}}}}});
+    driver.Run(1);
+    const std::uint64_t held = panel.transform().version();
+    driver.Run(10);
+    EXPECT_EQ(panel.transform().version(), held);
+
+    panel.transform().SetLocalPosition(Vector3{0.0f});  // moved by something else: the clip puts it back
+    driver.Run(1);
+    EXPECT_EQ(panel.transform().localPosition(), Vector3(3, 0, 0));
+    EXPECT_NEAR(panel.transform().localEulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_EQ(panel.transform().localScale(), Vector3{2.0f});
+}
+
 }  // namespace
 }  // namespace engine
