@@ -12,11 +12,26 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+const RectTransform::Geometry& RectTransform::geometry() const {
+    const std::uint64_t version = transform().version();
     const RectTransform* parent = parentRect();
+    if (geometry_.known && geometry_.version == version && geometry_.parent == parent) return geometry_;
+
     const Vector2 parentSize = parent ? parent->size() : Vector2{0.0f};
     const Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const std::array<Vector3, 4> corners{
+        transform().TransformPoint({r.x, r.y, 0.0f}), transform().TransformPoint({r.x, r.y + r.height, 0.0f}),
+        transform().TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
+        transform().TransformPoint({r.x + r.width, r.y, 0.0f})};
+    Vector2 low{corners[0]};
+    Vector2 high{corners[0]};
+    for (const Vector3& c : corners) {
+        low = glm::min(low, Vector2{c});
+        high = glm::max(high, Vector2{c});
+    }
+    geometry_ = {version, parent, true, r, corners, {low.x, low.y, high.x - low.x, high.y - low.y}};
+    return geometry_;
 }
 
 // In the parent's space, whose origin is the parent's pivot.
@@ -66,24 +81,6 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     KeepingLayout([&] { sizeDelta_ = sizeDelta; });
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const Rect r = rect();
-    return {transform().TransformPoint({r.x, r.y, 0.0f}), transform().TransformPoint({r.x, r.y + r.height, 0.0f}),
-            transform().TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
-            transform().TransformPoint({r.x + r.width, r.y, 0.0f})};
-}
-
-Rect RectTransform::screenRect() const {
-    const auto corners = GetWorldCorners();
-    Vector2 low{corners[0]};
-    Vector2 high{corners[0]};
-    for (const Vector3& c : corners) {
-        low = glm::min(low, Vector2{c});
-        high = glm::max(high, Vector2{c});
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const {
     // A collapsed element (scaled to zero on screen) covers no point.
     const Vector3 scale = transform().lossyScale();
@@ -98,6 +95,15 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local)
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    // The cached screen box turns most points away for a few comparisons; it is widened by a pixel,
+    // far more than the rounding between the corners and the inverse mapping, so it never turns
+    // away a point that the exact test below would take.
+    const Rect box = screenRect();
+    constexpr float kSlack = 1.0f;
+    if (screenPoint.x < box.x - kSlack || screenPoint.x > box.x + box.width + kSlack || screenPoint.y < box.y - kSlack ||
+        screenPoint.y > box.y + box.height + kSlack) {
+        return false;
+    }
     Vector2 local;
     return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
 }

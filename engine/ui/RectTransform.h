@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,12 +33,12 @@ public:
     void SetAnchoredPosition(Vector2 position);
 
     // In the element's own space, relative to its pivot.
-    Rect rect() const;
+    Rect rect() const { return geometry().rect; }
     Vector2 size() const { return rect().size(); }
     // Bottom-left, top-left, top-right, bottom-right.
-    std::array<Vector3, 4> GetWorldCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const { return geometry().corners; }
     // The screen pixels the element covers (their bounding box when rotated).
-    Rect screenRect() const;
+    Rect screenRect() const { return geometry().screen; }
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // The point of the element's own space under a screen point; false when the element is seen edge-on.
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const;
@@ -45,6 +46,18 @@ public:
     RectTransform* parentRect() const;
 
 private:
+    // The rectangle and where it lies, worked out again only when the transform chain's version or
+    // the parent rectangle changed. A layout change moves the versions too: it places this element
+    // and everything below it again, this element first.
+    struct Geometry {
+        std::uint64_t version = 0;
+        const RectTransform* parent = nullptr;
+        bool known = false;
+        Rect rect;
+        std::array<Vector3, 4> corners{};
+        Rect screen;
+    };
+    const Geometry& geometry() const;
     Vector2 AnchorReference() const;
     template <class Change>
     void KeepingLayout(Change&& change);
@@ -53,6 +66,7 @@ private:
     Vector2 anchorMax_{0.5f};
     Vector2 pivot_{0.5f};
     Vector2 sizeDelta_{0.0f};
+    mutable Geometry geometry_;
 };
 
 }  // namespace engine

@@ -94,5 +94,66 @@ TEST_F(UiTest, TheTransformMovesAndScalesTheRectangle) {
     EXPECT_FALSE(rect.ContainsScreenPoint({100, 200}));
 }
 
+// The screen rectangle is kept between calls: each thing it depends on must bring it up to date.
+TEST_F(UiTest, TheScreenRectangleFollowsEverythingItDependsOn) {
+    GameObject& canvas = AddCanvas();
+    GameObject& left = AddRect(canvas, "Left", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& right = AddRect(canvas, "Right", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& badge = AddRect(left, "Badge", kTopRight);
+    const RectTransform& rect = *badge.GetComponent<RectTransform>();
+    ExpectRect(rect.screenRect(), {430, 1850, 100, 50}, "in the left half");
+
+    left.GetComponent<RectTransform>()->SetSizeDelta({-100, 0});
+    ExpectRect(rect.screenRect(), {380, 1850, 100, 50}, "the parent narrowed");
+    canvas.transform().SetLocalScale(Vector3{0.5f});
+    ExpectRect(rect.screenRect(), {460, 1405, 50, 25}, "the canvas scaled");
+    canvas.transform().SetLocalScale(Vector3{1.0f});
+    // Its local place is kept: 210 px right of the new parent's centre, which is 270 px further right.
+    badge.transform().SetParent(&right.transform(), false);
+    ExpectRect(rect.screenRect(), {920, 1850, 100, 50}, "moved under the right half");
+    badge.GetComponent<RectTransform>()->SetPivot({0, 0});
+    ExpectRect(rect.screenRect(), {1020, 1900, 100, 50}, "the pivot moved to the bottom-left corner");
+    badge.GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    ExpectRect(rect.screenRect(), {750, 940, 100, 50}, "anchored to the parent's centre");
+
+    const Placement fill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    GameObject& holder = AddRect(canvas, "Holder", fill);
+    const RectTransform& child = *AddRect(holder, "Child", fill).GetComponent<RectTransform>();
+    EXPECT_EQ(child.size(), Vector2(1080, 1920));
+    scene.Destroy(*holder.GetComponent<RectTransform>());
+    Run(1);
+    EXPECT_EQ(child.size(), Vector2(0, 0)) << "the parent's rectangle destroyed";
+}
+
+struct ShapeCase {
+    const char* name;
+    Vector3 euler;
+    Vector2 point;
+    bool inside;
+};
+
+// The screen box of a turned element covers points the element does not: those must miss.
+class TurnedShape : public UiTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(TurnedShape, OnlyPointsOnTheElementItselfHitIt) {
+    const ShapeCase& c = GetParam();
+    GameObject& canvas = AddCanvas();
+    GameObject& element = AddRect(canvas, "Element", kCentred);  // 200 x 100 around (540, 960)
+    element.transform().SetLocalEulerAngles(c.euler);
+    EXPECT_EQ(element.GetComponent<RectTransform>()->ContainsScreenPoint(c.point), c.inside) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, TurnedShape,
+    ::testing::Values(ShapeCase{"flat, inside its corner", {0, 0, 0}, {441, 911}, true},
+                      ShapeCase{"flat, past its edge", {0, 0, 0}, {541, 1011}, false},
+                      ShapeCase{"turned 45, the box's corner", {0, 0, 45}, {445, 1055}, false},
+                      ShapeCase{"turned 45, inside near its tip", {0, 0, 45}, {600, 1010}, true},
+                      ShapeCase{"turned 90, along what was its width", {0, 0, 90}, {620, 960}, false},
+                      ShapeCase{"turned 90, along what was its height", {0, 0, 90}, {540, 1050}, true},
+                      ShapeCase{"tilted 60 about y, half as wide", {0, 60, 0}, {585, 960}, true},
+                      ShapeCase{"tilted 60 about y, beyond the half", {0, 60, 0}, {600, 960}, false},
+                      ShapeCase{"edge on", {0, 90, 0}, {540, 960}, false}));
+
 }  // namespace
 }  // namespace engine::testing
