@@ -1,7 +1,6 @@
 #include "game/ui/BoardCameraFit.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,28 +44,7 @@ void BoardCameraFit::Start() {
     Fit();
 }
 
-bool BoardCameraFit::CauseChanged() {
-    bool changed = false;
-    std::size_t at = 0;
-    auto note = [&](std::uint64_t value) {
-        if (at == cause_.size()) cause_.push_back(~value);
-        changed |= cause_[at] != value;
-        cause_[at++] = value;
-    };
-    note((static_cast<std::uint64_t>(engine::Screen::width()) << 32) | static_cast<std::uint32_t>(engine::Screen::height()));
-    for (const auto* panels : {&topPanels, &bottomPanels}) {
-        for (const auto& panel : *panels) {
-            // A rectangle's layout changes move its transform (and those below it) too.
-            note(!panel ? 0 : (panel->transform().version() << 1) | panel->gameObject().activeInHierarchy());
-        }
-    }
-    changed |= at != cause_.size();
-    cause_.resize(at);
-    return changed;
-}
-
 void BoardCameraFit::LateUpdate() {
-    if (!CauseChanged()) return;
     const Band band = FreeBand(topPanels, bottomPanels);
     const engine::Vector4 now{band.bottom, band.top, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,15 +29,11 @@ public:
     void Fit();
 
     void Start() override;
-    // Measures the band again only when a panel moved, resized, showed or hid, or the screen changed.
+    // Fits again only when the band or the screen changed; the panels' screen rectangles are kept
+    // by the panels until they move, so measuring the band costs a few comparisons.
     void LateUpdate() override;
 
 private:
-    // Notes what the band depends on (each panel's transform chain and visibility, and the screen)
-    // and tells whether any of it changed since the last call.
-    bool CauseChanged();
-    std::vector<std::uint64_t> cause_;
-
     engine::Vector3 basePosition{0.0f};
     float baseFieldOfView = 0.0f;
     engine::Vector4 fittedFor{-1.0f};  // the band and screen size of the last fit
