@@ -13,17 +13,17 @@ namespace engine {
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     referenceResolution_ = glm::max(resolution, Vector2{1.0f});
-    FitScreen();
+    Refit();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     match_ = Clamp01(match);
-    FitScreen();
+    Refit();
 }
 
 void Canvas::SetScaleMode(ScaleMode mode) {
     scaleMode_ = mode;
-    FitScreen();
+    Refit();
 }
 
 // Blended in log space, so a screen twice as wide and half as high keeps the scale at 1.
@@ -39,9 +39,14 @@ float Canvas::scaleFactor() const {
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
+void Canvas::Refit() {
+    fitted_ = {};
+    FitScreen();
+}
+
 void Canvas::FitScreen() {
     RectTransform* rect = rectTransform();
-    if (!rect) return;
+    if (!rect || fitted_ == Fitted{Screen::width(), Screen::height(), transform().version()}) return;
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const float scale = scaleFactor();
     rect->SetPivot(Vector2{0.5f});
@@ -49,6 +54,7 @@ void Canvas::FitScreen() {
     const Vector3 centre{screen * 0.5f, 0.0f};
     if (transform().position() != centre) transform().SetPosition(centre);
     if (transform().localScale() != Vector3{scale}) transform().SetLocalScale(Vector3{scale});
+    fitted_ = {Screen::width(), Screen::height(), transform().version()};
 }
 
 void Canvas::Awake() {
@@ -57,7 +63,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     gameObject().scene().GetService<UiSystem>().Add(*this);
-    FitScreen();
+    Refit();
 }
 
 void Canvas::OnDisable() {

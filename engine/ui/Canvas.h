@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -37,6 +39,17 @@ public:
     void OnDisable() override;
 
 private:
+    // What the last fit was for: the screen's size and the canvas's transform as the fit left it.
+    // With both the same the fit would change nothing; the settings' setters and enabling fit again.
+    struct Fitted {
+        int width = -1;
+        int height = -1;
+        std::uint64_t version = 0;
+        friend bool operator==(const Fitted&, const Fitted&) = default;
+    };
+    void Refit();
+
+    Fitted fitted_;
     Vector2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.5f;
     ScaleMode scaleMode_ = ScaleMode::Blend;

@@ -61,6 +61,22 @@ TEST_F(UiTest, LayoutFollowsTheScreenAndNestedParents) {
     EXPECT_EQ(badge.anchoredPosition(), Vector2(-10, -20));
 }
 
+// The canvas skips its fit while nothing it fits for has changed; each of these must bring it back.
+TEST_F(UiTest, TheCanvasFitsAgainWhenItsTransformSettingsOrScreenChange) {
+    GameObject& canvas = AddCanvas();
+    const RectTransform& badge = *AddRect(canvas, "Badge", kTopRight).GetComponent<RectTransform>();
+    canvas.transform().SetPosition({0, 0, 0});
+    canvas.transform().SetLocalScale(Vector3{3.0f});
+    Run(1);
+    ExpectRect(badge.screenRect(), {970, 1850, 100, 50}, "moved and scaled by hand");
+
+    canvas.GetComponent<Canvas>()->SetReferenceResolution({540, 960});
+    ExpectRect(badge.screenRect(), {860, 1780, 200, 100}, "half the reference size");
+    Screen::SetSize(540, 960);
+    Run(1);
+    ExpectRect(badge.screenRect(), {430, 890, 100, 50}, "a smaller screen");
+}
+
 // A fresh rectangle is empty and centred, so a template may lay out children before their
 // parent has its canvas or its size.
 TEST_F(UiTest, ChildrenLaidOutBeforeTheirCanvasLandInPlace) {
