@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -59,13 +60,58 @@ private:
     const LayerSettings& layers_;
 };
 
+// Where a ray segment enters a box or a sphere grown by `slack`, as a fraction of the segment
+// (0 when it starts inside); none when it passes by. In the shape's own frame, in doubles.
+std::optional<double> SegmentEntry(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                            const btVector3& to, double slack) {
+    auto local = [&pose](const btVector3& world) {
+        const btVector3 d = world - pose.getOrigin();
+        const btMatrix3x3& basis = pose.getBasis();
+        glm::dvec3 v{0.0};
+        for (int axis = 0; axis < 3; ++axis) {
+            const btVector3 column = basis.getColumn(axis);
+            v[axis] = double(column.x()) * d.x() + double(column.y()) * d.y() + double(column.z()) * d.z();
+        }
+        return v;
+    };
+    const glm::dvec3 start = local(from);
+    const glm::dvec3 along = local(to) - start;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const double radius = static_cast<const btSphereShape&>(shape).getRadius() + slack;
+        const double a = glm::dot(along, along), b = glm::dot(start, along), c = glm::dot(start, start) - radius * radius;
+        if (c <= 0.0) return 0.0;
+        const double discriminant = b * b - a * c;
+        if (discriminant < 0.0 || b > 0.0) return std::nullopt;
+        const double t = (-b - std::sqrt(discriminant)) / a;
+        return t <= 1.0 ? std::optional(t) : std::nullopt;
+    }
+    const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    double enter = 0.0, leave = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double extent = double(half[axis]) + slack;
+        if (along[axis] == 0.0) {
+            if (std::abs(start[axis]) > extent) return std::nullopt;
+            continue;
+        }
+        double t0 = (-extent - start[axis]) / along[axis], t1 = (extent - start[axis]) / along[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return std::nullopt;
+    }
+    return enter;
+}
+
 class NearestSolidHit : public btCollisionWorld::RayResultCallback {
 public:
-    explicit NearestSolidHit(int layerMask) : layerMask_(static_cast<unsigned>(layerMask)) {}
+    NearestSolidHit(int layerMask, const btVector3& from, const btVector3& to)
+        : layerMask_(static_cast<unsigned>(layerMask)), from_(from), to_(to),
+          slack_(kCastTolerance * 5.0 + 1e-5 * double((to - from).length())) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const WorldEntry& entry = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return !entry.trigger && ((layerMask_ >> entry.object->layer()) & 1u) != 0;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const WorldEntry& entry = EntryOf(&object);
+        return !entry.trigger && ((layerMask_ >> entry.object->layer()) & 1u) != 0 && MayComeNearer(object);
     }
     // Bullet reports only hits nearer than the nearest so far.
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -81,7 +127,25 @@ public:
     btVector3 normal{0, 0, 0};
 
 private:
+    // Bullet casts a ray at a convex shape by closing in on it from outside, and calls it a hit
+    // within this distance of the surface.
+    static constexpr double kCastTolerance = 0.01;
+
+    // Whether casting at the object can give a hit nearer than the nearest so far: not when
+    // the ray passes a box or sphere by (with room to spare for the cast's tolerance and
+    // rounding), or reaches it only beyond that hit. Bullet's own cast stays the one that
+    // measures hits, so which object is hit, and where, is just as without this test.
+    bool MayComeNearer(const btCollisionObject& object) const {
+        const btCollisionShape& shape = *object.getCollisionShape();
+        const int type = shape.getShapeType();
+        if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return true;
+        const std::optional<double> entry = SegmentEntry(shape, object.getWorldTransform(), from_, to_, slack_);
+        return entry && *entry < double(m_closestHitFraction);
+    }
+
     unsigned layerMask_;
+    btVector3 from_, to_;
+    double slack_;
 };
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -645,7 +709,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
 
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.origin + direction * length);
-    NearestSolidHit nearest(layerMask);
+    NearestSolidHit nearest(layerMask, from, to);
     impl_->world.rayTest(from, to, nearest);
     if (!nearest.hasHit()) return false;
 

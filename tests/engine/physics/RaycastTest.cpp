@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -67,6 +72,66 @@ TEST_F(RaycastTest, FindsBodiesWhereTheLastStepLeftThemAwakeOrJustAsleep) {
         EXPECT_EQ(hit.gameObject, &body->gameObject());
         EXPECT_NEAR(hit.point.y, at.y + 0.5f, 1e-3f) << body->name();
     }
+}
+
+// A fan of rays over a turned cube on the floor and a ball beside it, many of them grazing an
+// edge: each must hit what a fine march along the ray reaches first, where it reaches it.
+TEST(RaycastNearestTest, EveryRayHitsWhatItReachesFirst) {
+    SceneDriver driver;
+    GameObject& floor = driver.scene.CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+    GameObject& cube = driver.scene.CreateObject("Cube");
+    const Quaternion turn = Euler({20, 35, 10});
+    cube.transform().SetPositionAndRotation({0, 0.9f, 0}, turn);
+    cube.AddComponent<BoxCollider>().SetSize({1.2f, 1.2f, 1.2f});
+    GameObject& ball = driver.scene.CreateObject("Ball");
+    ball.transform().SetPosition({1.6f, 0.6f, 0.3f});
+    ball.AddComponent<SphereCollider>().SetRadius(0.6f);
+
+    // How deep a point is inside each shape (negative outside), by its own geometry.
+    auto depthInCube = [&](Vector3 p) {
+        const Vector3 local = glm::inverse(turn) * (p - Vector3{0, 0.9f, 0});
+        return 0.6f - std::max({std::abs(local.x), std::abs(local.y), std::abs(local.z)});
+    };
+    auto depthInBall = [](Vector3 p) { return 0.6f - glm::length(p - Vector3{1.6f, 0.6f, 0.3f}); };
+    auto depthInFloor = [](Vector3 p) { return std::min(-p.y, 10.0f - std::max(std::abs(p.x), std::abs(p.z))); };
+
+    const Vector3 eye{-2.0f, 4.0f, -5.0f};
+    int checked = 0;
+    for (int i = 0; i <= 40; ++i) {
+        for (int j = 0; j <= 40; ++j) {
+            const Vector3 target{-1.5f + 0.09f * i, 0.0f, -1.5f + 0.09f * j};
+            const Ray ray{eye, glm::normalize(target - eye)};
+            std::optional<float> first;
+            const GameObject* expected = nullptr;
+            std::vector<const GameObject*> grazed;  // passed within 0.03 before the first hit
+            for (float t = 0.0f; t < 20.0f && !first; t += 0.002f) {
+                const Vector3 p = ray.origin + ray.direction * t;
+                for (auto [object, depth] : {std::pair{&cube, depthInCube(p)}, std::pair{&ball, depthInBall(p)},
+                                             std::pair{&floor, depthInFloor(p)}}) {
+                    if (depth > -0.03f && depth < 0.0f) grazed.push_back(object);
+                    if (depth < 0.0f || first) continue;
+                    first = t;
+                    expected = object;
+                }
+            }
+            bool clear = std::all_of(grazed.begin(), grazed.end(), [&](const GameObject* g) { return g == expected; });
+            if (first) {
+                const Vector3 ahead = ray.origin + ray.direction * (*first + 0.05f);
+                clear = clear && (expected == &cube   ? depthInCube(ahead)
+                                  : expected == &ball ? depthInBall(ahead)
+                                                      : depthInFloor(ahead)) > 0.01f;
+            }
+            if (!first || !clear) continue;
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(ray, 100.0f, Physics::kAllLayers, hit)) << i << "," << j;
+            EXPECT_EQ(hit.gameObject, expected) << i << "," << j;
+            EXPECT_NEAR(hit.distance, *first, 0.02f) << i << "," << j;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1500);
 }
 
 }  // namespace
