@@ -34,16 +34,19 @@ float CanvasFit(const engine::Transform& anchor) {
 
 }  // namespace
 
+// Asked every frame: each use of a Ref checks that its target lives, so each is read once.
 UiAnchorInWorld::Cause UiAnchorInWorld::CauseNow() const {
-    if (!anchor || !camera) return {};
-    return {anchor->transform().version(),
-            camera->transform().version(),
+    const engine::RectTransform* rect = anchor.get();
+    const engine::Camera* eye = camera.get();
+    if (!rect || !eye) return {};
+    return {rect->transform().version(),
+            eye->transform().version(),
             engine::CanvasGroup::changes(),
-            anchor->rect(),
-            anchor->gameObject().activeInHierarchy(),
-            camera->fieldOfView(),
-            camera->orthographicSize(),
-            camera->orthographic(),
+            rect->rect(),
+            rect->gameObject().activeInHierarchy(),
+            eye->fieldOfView(),
+            eye->orthographicSize(),
+            eye->orthographic(),
             engine::Screen::width(),
             engine::Screen::height()};
 }
