@@ -59,8 +59,11 @@ float AnimationClip::length() const {
 }
 
 void Animator::AddState(std::string name, AnimationClip clip) {
-    if (current_.empty()) current_ = name;
-    states_[std::move(name)] = std::move(clip);
+    const bool first = current_.empty();
+    if (first) current_ = name;
+    AnimationClip& added = states_[std::move(name)];
+    added = std::move(clip);
+    if (first) playing_ = &added;
 }
 
 void Animator::AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
@@ -87,13 +90,14 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view state) {
-    if (!states_.contains(state)) return;
+    const auto found = states_.find(state);
+    if (found == states_.end()) return;
     current_ = std::string(state);
+    playing_ = &found->second;
     time_ = 0.0f;
 }
 
 const AnimatorTransition* Animator::DueTransition() const {
-    auto playing = states_.find(current_);
     for (const AnimatorTransition& t : transitions_) {
         if (!t.from.empty() && t.from != current_) continue;
         switch (t.when) {
@@ -105,7 +109,7 @@ const AnimatorTransition* Animator::DueTransition() const {
                 if (t.to != current_ && GetBool(t.parameter) == (t.when == AnimatorTransition::When::BoolTrue)) return &t;
                 break;
             case AnimatorTransition::When::ClipEnd:
-                if (playing != states_.end() && !playing->second.loop && time_ >= playing->second.length()) return &t;
+                if (playing_ && !playing_->loop && time_ >= playing_->length()) return &t;
                 break;
         }
     }
@@ -122,9 +126,8 @@ void Animator::Update() {
 }
 
 void Animator::Sample() {
-    auto playing = states_.find(current_);
-    if (playing == states_.end()) return;
-    const AnimationClip& clip = playing->second;
+    if (!playing_) return;
+    const AnimationClip& clip = *playing_;
     const float length = clip.length();
     const float time = clip.loop && length > 0.0f ? std::fmod(time_, length) : time_;
     for (const AnimationTrack& track : clip.tracks) {

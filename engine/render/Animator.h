@@ -80,6 +80,7 @@ private:
     std::set<std::string, std::less<>> triggers_;
     std::map<std::string, bool, std::less<>> bools_;
     std::string current_;
+    const AnimationClip* playing_ = nullptr;  // current_'s clip: map nodes stay put as states are added
     float time_ = 0.0f;
 };
 
