@@ -36,13 +36,15 @@ Cube3D* BoardCubes::NearestByNumber(engine::Vector3 pos, int number) const {
     return nearest;
 }
 
+// Asked every frame: each live cube's number is read once and sorted, instead of comparing
+// every pair of cubes through their references.
 bool BoardCubes::HasEqualPair() const {
-    for (std::size_t i = 0; i < _cubes.size(); ++i) {
-        for (std::size_t j = i + 1; j < _cubes.size(); ++j) {
-            if (_cubes[i] && _cubes[j] && _cubes[i]->number == _cubes[j]->number) return true;
-        }
+    _numbers.clear();
+    for (const auto& ref : _cubes) {
+        if (const Cube3D* cube = ref.get()) _numbers.push_back(cube->number);
     }
-    return false;
+    std::sort(_numbers.begin(), _numbers.end());
+    return std::adjacent_find(_numbers.begin(), _numbers.end()) != _numbers.end();
 }
 
 std::vector<int> BoardCubes::Numbers() const {

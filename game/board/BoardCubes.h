@@ -36,6 +36,7 @@ public:
 
 private:
     std::vector<engine::Ref<Cube3D>> _cubes;
+    mutable std::vector<int> _numbers;  // HasEqualPair's buffer, kept for its capacity
 };
 
 }  // namespace Korvane
