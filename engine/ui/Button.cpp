@@ -6,7 +6,17 @@
 
 namespace engine {
 
-bool Button::IsInteractable() const { return interactable_ && GroupState::Of(gameObject()).interactable; }
+bool Button::IsInteractable() const { return interactable_ && GroupsAllow(); }
+
+bool Button::GroupsAllow() const {
+    const std::uint64_t changes = CanvasGroup::changes();
+    const std::uint64_t version = transform().version();
+    GroupsSeen& seen = groupsSeen_;
+    if (!seen.known || seen.changes != changes || seen.version != version) {
+        seen = {changes, version, true, GroupState::Of(gameObject()).interactable};
+    }
+    return seen.allow;
+}
 
 void Button::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();

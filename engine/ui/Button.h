@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -42,6 +44,18 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
 
 private:
+    // Whether the canvas groups above allow interaction, asked again only when a group anywhere
+    // changed or this button's transform chain did (a move under another parent included): the
+    // answer walks every parent's components, and the tint asks for it every frame.
+    bool GroupsAllow() const;
+    struct GroupsSeen {
+        std::uint64_t changes = 0;
+        std::uint64_t version = 0;
+        bool known = false;
+        bool allow = true;
+    };
+    mutable GroupsSeen groupsSeen_;
+
     bool interactable_ = true;
     ButtonColors colors_;
     Ref<Graphic> targetGraphic_;

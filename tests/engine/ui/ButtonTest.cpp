@@ -70,5 +70,28 @@ TEST_F(ButtonClicks, TintsWhilePressedAndReleasingOffItDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+// The groups' answer is kept between frames: every change that bears on it must reach it.
+TEST_F(ButtonClicks, TheGroupsAboveAreHeardAsTheyChange) {
+    EXPECT_TRUE(button->IsInteractable());
+    group->SetInteractable(false);
+    EXPECT_FALSE(button->IsInteractable()) << "its group locked";
+
+    GameObject& other = AddCanvas();
+    button->transform().SetParent(&other.transform());
+    EXPECT_TRUE(button->IsInteractable()) << "moved out of the locked group";
+
+    CanvasGroup& lock = other.AddComponent<CanvasGroup>();
+    lock.SetInteractable(false);
+    EXPECT_FALSE(button->IsInteractable()) << "a locked group added above";
+    lock.SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable()) << "that group disabled";
+    lock.SetEnabled(true);
+    scene.Destroy(lock);
+    Run(1);
+    EXPECT_TRUE(button->IsInteractable()) << "that group destroyed";
+    Run(1);
+    EXPECT_EQ(image->tint(), button->colors().normal) << "and its tint shows it";
+}
+
 }  // namespace
 }  // namespace engine::testing
