@@ -394,7 +394,8 @@ void PhysicsWorld::Impl::SyncTransforms() {
     for (Rigidbody* body : bodies) {
         const Transform& transform = body->transform();
         if (transform.version() == body->body_->version) continue;
-        if (transform.lossyScale() != body->body_->shape->scale) Rescale(*body);
+        // Outside Bullet (kinematic, no solid collider) its shape is made anew when it joins.
+        if (body->body_->inBullet && transform.lossyScale() != body->body_->shape->scale) Rescale(*body);
         Teleport(*body);  // which also wakes it and boxes its new shape
     }
     for (Collider* collider : colliders) {
@@ -418,11 +419,15 @@ void PhysicsWorld::Impl::SyncTransforms() {
 void PhysicsWorld::Impl::Teleport(Rigidbody& body) {
     Rigidbody::Body& state = *body.body_;
     const Pose pose = PoseOf(body.transform());
-    state.rigid->setWorldTransform(ToBullet(pose));
-    state.rigid->setInterpolationWorldTransform(ToBullet(pose));
-    state.rigid->updateInertiaTensor();
+    const btTransform placed = ToBullet(pose);
+    state.rigid->setWorldTransform(placed);
+    state.rigid->setInterpolationWorldTransform(placed);
     state.rigid->activate(true);
-    if (state.inBullet) world.updateSingleAabb(state.rigid.get());
+    // Outside Bullet nothing reads its inertia or box, and joining works both out again.
+    if (state.inBullet) {
+        state.rigid->updateInertiaTensor();
+        world.updateSingleAabb(state.rigid.get());
+    }
     state.previous = state.current = pose;
     state.version = body.transform().version();
 }

@@ -74,6 +74,23 @@ TEST_F(RaycastTest, FindsBodiesWhereTheLastStepLeftThemAwakeOrJustAsleep) {
     }
 }
 
+// A kinematic body without a collider stays out of Bullet; whatever it did there, once it has a
+// collider it is where and as large as its transform says.
+TEST_F(RaycastTest, ABodyThatGetsAColliderIsWhereAndAsLargeAsItsTransform) {
+    GameObject& ghost = scene().CreateObject("Ghost");
+    ghost.SetLayer(9);
+    ghost.AddComponent<Rigidbody>().SetKinematic(true);
+    for (float z : {7.0f, 3.0f}) {
+        ghost.transform().SetPosition({0, 0, z});
+        ghost.transform().SetLocalScale(Vector3{z / 3.0f});
+        world().FixedStep();
+    }
+    ghost.AddComponent<BoxCollider>();
+    ASSERT_TRUE(Physics::Raycast(ray, 100.0f, 1 << 9, hit));
+    EXPECT_EQ(hit.gameObject, &ghost);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
 // A fan of rays over a turned cube on the floor and a ball beside it, many of them grazing an
 // edge: each must hit what a fine march along the ray reaches first, where it reaches it.
 TEST(RaycastNearestTest, EveryRayHitsWhatItReachesFirst) {
