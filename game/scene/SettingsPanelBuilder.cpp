@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameController.h"
@@ -143,6 +144,7 @@ SettingsPanel& BuildSettingsPanel(engine::Transform& hud) {
 
     AddSlide(panel.AddComponent<engine::Animator>(), panel.transform().localPosition());
     auto& settings = panel.AddComponent<SettingsPanel>();
+    settings.group = panel.AddComponent<engine::CanvasGroup>();
     settings.imageMusic = music.mark;
     settings.imageSounds = sounds.mark;
     settings.imageVibra = vibra.mark;

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/SoundNames.h"
@@ -17,6 +18,7 @@ namespace Korvane {
 namespace {
 
 constexpr float kTouchGuardSeconds = 0.5f;
+constexpr const char* kHiddenState = "Hidden";  // the animator's state of the panel put away
 
 // A switch press flips its setting and stores every setting on disk at once, so a crash keeps it.
 bool Flip(bool& setting, bool firstActivation) {
@@ -38,6 +40,11 @@ void SettingsPanel::Start() {
     VibraButton(true);
     ReduceMotionButton(true);
     TierMarksButton(true);
+}
+
+void SettingsPanel::Update() {
+    const bool away = anim && anim->currentState() == kHiddenState;
+    if (group && group->blocksRaycasts() == away) group->SetBlocksRaycasts(!away);
 }
 
 void SettingsPanel::MusicButton(bool firstActivation) {
@@ -120,6 +127,7 @@ void SettingsPanel::AnswerReset(bool reset) {
 void SettingsPanel::Show() {
     Controllers::Audio->Play(Pellimor::SoundNames::open_menu);
     anim->SetTrigger(Constants::ShowAnimName);
+    if (group) group->SetBlocksRaycasts(true);  // from the slide's first frame on
     if (closeArea) closeArea->SetActive(true);
     // A board paused by something else (a card, a window) is left for that to resume.
     pausedBoard = GameStateHolder::GameState() == TypeGameState::Run;

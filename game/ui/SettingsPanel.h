@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -29,6 +30,9 @@ public:
     std::function<void()> resetProgress;            // what a yes to the question does
 
     engine::Ref<engine::Animator> anim;
+    // Takes the pointer only while the panel is not resting off the screen in the animator's
+    // "Hidden" state, so a tap looks through none of the panel's rows while it is put away.
+    engine::Ref<engine::CanvasGroup> group;
     bool isActive = false;  // the panel is shown
     bool isTouch = false;   // a switch happened less than half a second ago
 
@@ -52,6 +56,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine TouchGuard();

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/SoundNames.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/UiKit.h"
@@ -131,6 +132,24 @@ TEST_F(SettingsPanelTest, TheSlideBringsThePanelOnScreenAndTakesItOff) {
     Open();
     EXPECT_TRUE(onScreen());
     EXPECT_EQ(panel->anim->currentState(), "Shown");
+}
+
+// Put away, the panel lies beside the screen: nothing on it answers the pointer there.
+TEST_F(SettingsPanelTest, ThePutAwayPanelTakesNoPointerInput) {
+    Build();
+    RunFrames(1);
+    const auto hitsMusic = [&] {
+        const engine::Graphic* hit = engine::UiHitTest(SwitchOf("Music").screenRect().center());
+        return hit && &hit->gameObject() == &SwitchOf("Music").gameObject();
+    };
+    EXPECT_FALSE(hitsMusic());
+    Open();
+    EXPECT_TRUE(hitsMusic());
+    panel->Close();
+    RunFrames(2);
+    EXPECT_TRUE(hitsMusic()) << "still on its way out";
+    Run(0.5);
+    EXPECT_FALSE(hitsMusic());
 }
 
 TEST_F(SettingsPanelTest, CloseOnAClosedPanelPlaysNoSound) {
