@@ -33,9 +33,4 @@ void LayerSettings::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(collidesWith_[static_cast<std::size_t>(b)], a);
 }
 
-bool LayerSettings::GetIgnoreLayerCollision(int a, int b) const {
-    if (!Valid(a) || !Valid(b)) return false;
-    return (collidesWith_[static_cast<std::size_t>(a)] & (std::uint32_t{1} << b)) == 0;
-}
-
 }  // namespace engine

@@ -20,7 +20,11 @@ public:
     void SetLayerName(int layer, std::string name);
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
-    bool GetIgnoreLayerCollision(int a, int b) const;
+    // Inline: Bullet asks it of every pair its broadphase finds.
+    bool GetIgnoreLayerCollision(int a, int b) const {
+        if (!Valid(a) || !Valid(b)) return false;
+        return (collidesWith_[static_cast<std::size_t>(a)] & (std::uint32_t{1} << b)) == 0;
+    }
     bool Collide(int a, int b) const { return !GetIgnoreLayerCollision(a, b); }
 
 private:
