@@ -1,7 +1,6 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -66,7 +65,7 @@ void Tween::GoTo(double elapsed) {
     float progress = 1.0f;
     if (duration_ > 0.0) {
         const double cycles = atEnd_ ? loops_ : played / duration_;
-        loop = atEnd_ ? loops_ - 1 : static_cast<int>(std::floor(cycles));
+        loop = atEnd_ ? loops_ - 1 : static_cast<int>(cycles);  // cycles >= 0: truncation is floor
         progress = static_cast<float>(cycles - loop);
         if (loopType_ == LoopType::Yoyo && loop % 2 == 1) progress = 1.0f - progress;
     }
