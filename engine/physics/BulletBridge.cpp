@@ -1,5 +1,7 @@
 #include "engine/physics/BulletBridge.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -7,6 +9,11 @@ btTransform Placement(const Collider& collider, Vector3 lossyScale) {
     return btTransform(btQuaternion::getIdentity(), ToBullet(collider.center() * lossyScale));
 }
 }  // namespace
+
+void WorldEntry::Describe() {
+    layer = object->layer();
+    dynamic = body && !body->isKinematic();
+}
 
 CompoundShape::CompoundShape(const std::vector<Collider*>& colliders, Vector3 lossyScale) : scale(lossyScale) {
     for (const Collider* collider : colliders) {

@@ -27,8 +27,12 @@ struct WorldEntry {
     // Asleep through the whole last step and not moved since: Bullet left its pairs as they
     // were, so their touches are those of the step before.
     bool quiet = false;
+    // Kept here for Bullet's pair filter, which asks for them of every pair it finds: the
+    // object's layer, and whether the body is dynamic. A change of either remakes the entry.
+    int layer = 0;
+    bool dynamic = false;
 
-    bool Dynamic() const { return body && !body->isKinematic(); }
+    void Describe();
     Collider* ColliderAt(int child) const {
         if (colliders.size() == 1) return colliders.front();
         const auto index = static_cast<std::size_t>(child);

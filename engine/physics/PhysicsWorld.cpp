@@ -41,9 +41,9 @@ Pose PoseOf(const Transform& transform) { return {transform.position(), transfor
 // Whether Bullet should look at the pair at all.
 bool Interact(const WorldEntry& a, const WorldEntry& b, const LayerSettings& layers) {
     if (a.object == b.object || (a.trigger && b.trigger)) return false;
-    if (!layers.Collide(a.object->layer(), b.object->layer())) return false;
+    if (!layers.Collide(a.layer, b.layer)) return false;
     if (a.trigger || b.trigger) return a.body || b.body;
-    return a.Dynamic() || b.Dynamic();
+    return a.dynamic || b.dynamic;
 }
 
 class PairFilter : public btOverlapFilterCallback {
@@ -297,6 +297,7 @@ std::unique_ptr<Collider::Standalone> PhysicsWorld::Impl::MakeStandalone(Collide
     auto standalone = std::make_unique<Collider::Standalone>();
     Transform& transform = collider.transform();
     standalone->entry = {&collider.gameObject(), body, collider.isTrigger(), {&collider}};
+    standalone->entry.Describe();
     collider.entry_ = &standalone->entry;
     standalonesQuiet = false;
     standalone->shape = std::make_unique<CompoundShape>(standalone->entry.colliders, transform.lossyScale());
@@ -324,6 +325,7 @@ void PhysicsWorld::Impl::Insert(Rigidbody& body, std::vector<Collider*> solid) {
     Rigidbody::Body& state = *body.body_;
     btRigidBody& rigid = *state.rigid;
     state.entry = {&body.gameObject(), &body, false, std::move(solid)};
+    state.entry.Describe();
     for (Collider* collider : state.entry.colliders) collider->entry_ = &state.entry;
     state.shape = std::make_unique<CompoundShape>(state.entry.colliders, body.transform().lossyScale());
     rigid.setCollisionShape(state.shape->root());
@@ -688,7 +690,11 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
     const bool inWorld =
         std::any_of(impl_->colliders.begin(), impl_->colliders.end(),
                     [&](const Collider* c) { return &c->gameObject() == &object; });
-    if (inWorld) impl_->Rebuild(object);
+    if (inWorld) {
+        impl_->Rebuild(object);
+    } else if (Rigidbody* body = object.GetComponent<Rigidbody>(); body && body->body_) {
+        body->body_->entry.Describe();  // a body without colliders is not remade for its layer
+    }
 }
 
 const LayerSettings& PhysicsWorld::layers() const { return impl_->layers; }
