@@ -354,7 +354,12 @@ void WindowRun::Draw() {
     SDL_GL_SwapWindow(window_->window);
 }
 
-bool WindowRun::finished() const { return options_.seconds >= 0.0 && loop_->gameSeconds() >= options_.seconds; }
+// Half a frame early: on the virtual clock the game seconds are a sum of frames, which rounding
+// leaves a hair short of a whole --seconds, and one more frame would part the run from the
+// headless one, which plays the nearest whole number of frames.
+bool WindowRun::finished() const {
+    return options_.seconds >= 0.0 && loop_->gameSeconds() + options_.frameSeconds * 0.5 >= options_.seconds;
+}
 
 void WindowRun::WaitForNextFrame() const {
     if (away_) {

@@ -94,4 +94,22 @@ TEST(Window, BotPlaysAndTheScreenshotShowsBoardCubesAndScore) {
     EXPECT_GT(dark, 500) << "the score's panel";
 }
 
+// The window's virtual clock sums its frames, so its game seconds fall a hair short of a whole
+// --seconds: it must still stop at the frame the headless run stops at, with the same report.
+TEST(Window, OnTheVirtualClockTheWindowPlaysTheHeadlessRun) {
+    ASSERT_TRUE(HaveXvfb()) << "this test needs Xvfb (xvfb-run); scripts/setup installs it";
+    const auto dataDir = e2e::FreshDataDir("window-in-step");
+    const auto shot = dataDir.parent_path() / (dataDir.filename().string() + ".png");
+    const auto run = e2e::RunGame("--screenshot " + shot.string() + " --seconds 5 --bot --seed 3 --data-dir " +
+                                  dataDir.string() + " --report -");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json window = nlohmann::json::parse(run.out);
+    nlohmann::json headless = e2e::PlayHeadless(e2e::FreshDataDir("headless-in-step"), 5, 3);
+    for (auto* report : {&window, &headless}) {
+        for (const char* wall : {"wall_seconds", "physics_ms_per_step"}) report->erase(wall);
+    }
+    EXPECT_EQ(window["frames"], 300);
+    EXPECT_EQ(window, headless);
+}
+
 }  // namespace
