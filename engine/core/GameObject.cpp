@@ -66,7 +66,7 @@ void GameObject::ApplyActivity(bool active) {
 
 void GameObject::AwakeBehaviours() {
     if (!activeInHierarchy() || destroyPending_) return;
-    scene_->NoteStartable();
+    scene_->NoteStartable(*this);
     // Index loop: Awake may add components.
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -105,7 +105,7 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || destroyed_ || !gameObject().activeInHierarchy()) return;
     if (enabled && !onEnableCalled_) {
-        gameObject().scene().NoteStartable();
+        gameObject().scene().NoteStartable(gameObject());
         onEnableCalled_ = true;
         OnEnable();
     } else if (!enabled && onEnableCalled_) {

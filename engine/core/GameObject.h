@@ -111,6 +111,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // asked for on every call and contact: kept, not walked
     bool destroyPending_ = false;
+    bool mayStart_ = false;  // a behaviour may be ready for its Start: the scene's walk for Starts looks here
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> behaviours_;

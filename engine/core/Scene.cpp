@@ -166,12 +166,20 @@ void Scene::RunHook(Roster& roster, Fn&& fn) {
     }
 }
 
+void Scene::NoteStartable(GameObject& object) {
+    object.mayStart_ = true;
+    startsPending_ = true;
+}
+
 void Scene::RunPendingStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         GameObject& object = *objects_[i];
+        // Only an object told of a behaviour that may be ready can hold one.
+        if (!object.mayStart_) continue;
+        object.mayStart_ = false;
         for (std::size_t j = 0; j < object.behaviours_.size(); ++j) {
             Behaviour* b = object.behaviours_[j];
             if (b->awoken_ && !b->started_ && b->isActiveAndEnabled()) {

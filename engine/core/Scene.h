@@ -99,8 +99,8 @@ public:
     void NotifyDeactivated(GameObject& object);
     void NotifyLayerChanged(GameObject& object);
     void WakeWhenReady(GameObject& object);
-    // A behaviour may have become ready for its Start (woken, enabled or activated).
-    void NoteStartable() { startsPending_ = true; }
+    // A behaviour of `object` may have become ready for its Start (woken, enabled or activated).
+    void NoteStartable(GameObject& object);
     // Every behaviour joins the frame hooks' rosters when added and leaves them when removed.
     void Enlist(Behaviour& behaviour);
     void Delist(Behaviour& behaviour);

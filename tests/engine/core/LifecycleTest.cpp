@@ -289,6 +289,7 @@ TEST_F(LifecycleTest, ADisabledBehaviourWakesButStartsOnlyOnceEnabled) {
     Probe* probe = nullptr;
     {
         Scene::BuildScope build(driver.scene);
+        driver.scene.CreateObject("earlier");  // the walk for Starts must find the enabled one wherever it is
         probe = &MakeProbe("off");
         probe->SetEnabled(false);
     }
