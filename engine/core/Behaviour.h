@@ -76,6 +76,9 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    // The object's activeInHierarchy, kept here by the object so the frame's hook walks need
+    // not visit it for each behaviour.
+    bool objectActive_ = true;
     bool handlesCollisionStay_ = true;  // until the default handler runs
     bool handlesPointerHover_ = true;   // likewise
 };

@@ -29,6 +29,7 @@ void GameObject::CacheActivity() {
     const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (active == activeInHierarchy_) return;  // the subtree below already agrees with it
     activeInHierarchy_ = active;
+    for (Behaviour* b : behaviours_) b->objectActive_ = active;
     for (Transform* child : transform_->children()) child->gameObject().CacheActivity();
 }
 
@@ -86,6 +87,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     auto* behaviour = component->As<Behaviour>();
     components_.push_back(std::move(component));
     if (behaviour) {
+        behaviour->objectActive_ = activeInHierarchy_;
         behaviours_.push_back(behaviour);
         scene_->Enlist(*behaviour);
         scene_->WakeWhenReady(*this);

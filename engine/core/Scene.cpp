@@ -157,7 +157,7 @@ void Scene::RunHook(Roster& roster, Fn&& fn) {
     pass_.assign(roster.members.begin(), roster.members.end());
     bool idleFound = false;
     for (Behaviour* b : pass_) {
-        if (!b->started_ || !b->enabled_ || b->destroyed_ || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->started_ || !b->enabled_ || b->destroyed_ || !b->objectActive_) continue;
         fn(*b);
         idleFound = idleFound || (b->idleHooks_ & roster.idleMark) != 0;
     }
