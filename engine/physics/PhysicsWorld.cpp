@@ -240,6 +240,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextSerial = 1;
     Touches touches;  // after the last step
     Touches manifolds, fresh;  // this step's pairs that are not quiet, as Bullet lists them and by key
+    std::vector<std::pair<PairKey, std::size_t>> byKey;  // the manifolds' keys and places, to sort
     Touches next;  // fresh ones and quiet ones kept, after this step
     std::vector<const Touch*> ended;
     // While the touches stay as they are: those whose objects may still want stay calls, as
@@ -520,10 +521,12 @@ void PhysicsWorld::Impl::CollectTouches() {
         }
     }
 
-    // By pair, the manifolds of one pair of colliders made one touch, in manifold order.
-    std::stable_sort(manifolds.touches.begin(), manifolds.touches.end(),
-                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
-    for (const Touch& touch : manifolds.touches) fresh.Append(manifolds, touch, false);
+    // By pair, the manifolds of one pair of colliders made one touch, in manifold order. Keys and
+    // places are sorted rather than the touches themselves, which are large to move.
+    byKey.clear();
+    for (std::size_t i = 0; i < manifolds.touches.size(); ++i) byKey.emplace_back(manifolds.touches[i].key, i);
+    std::sort(byKey.begin(), byKey.end());
+    for (const auto& [key, i] : byKey) fresh.Append(manifolds, manifolds.touches[i], false);
 }
 
 namespace {
