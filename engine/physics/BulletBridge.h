@@ -27,8 +27,9 @@ struct WorldEntry {
     // Asleep through the whole last step and not moved since: Bullet left its pairs as they
     // were, so their touches are those of the step before.
     bool quiet = false;
-    // Kept here for Bullet's pair filter, which asks for them of every pair it finds: the
-    // object's layer, and whether the body is dynamic. A change of either remakes the entry.
+    // Kept here for Bullet's pair filter and the rays, which ask for them of every pair and proxy: the
+    // object's layer, and whether the body is dynamic. A change of either remakes the entry (or, for
+    // a body without colliders, describes it again).
     int layer = 0;
     bool dynamic = false;
 

@@ -111,7 +111,7 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const WorldEntry& entry = EntryOf(&object);
-        return !entry.trigger && ((layerMask_ >> entry.object->layer()) & 1u) != 0 && MayComeNearer(object);
+        return !entry.trigger && ((layerMask_ >> entry.layer) & 1u) != 0 && MayComeNearer(object);
     }
     // Bullet reports only hits nearer than the nearest so far.
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
